@@ -1,0 +1,54 @@
+// What the logic needs of the user interface: redraw, ask the user, report. The main window
+// implements it; tests implement it with scripted answers. Without a window every question is
+// answered "cancel" and nothing is shown.
+#pragma once
+
+#include <QString>
+
+enum class TModalResult { mrOk, mrIgnore, mrCancel };
+
+class IAppUi {
+ public:
+  virtual ~IAppUi() = default;
+
+  // Redraws the window from the front panel.
+  virtual void Refresh() {}
+  // The grid's colours may have changed: repaint it.
+  virtual void RepaintGrid() {}
+
+  // File dialogs. Filter is "description|pattern". They start in AppPath, add the default extension
+  // "dat", and the save dialog confirms before overwriting. An empty result means cancelled.
+  virtual QString OpenFileDialog(const QString& Filter) { (void)Filter; return QString(); }
+  virtual QString SaveFileDialog(const QString& Filter) { (void)Filter; return QString(); }
+
+  // The save prompt, filled from the bank beforehand; its "Sauver" button calls ProgSave_Save.
+  virtual TModalResult ShowProgSave() { return TModalResult::mrCancel; }
+
+  // An input box with OK and cancel; Value holds the text on entry and the edited text on OK.
+  virtual bool InputQuery(const QString& Caption, const QString& Prompt, QString& Value) {
+    (void)Caption; (void)Prompt; (void)Value;
+    return false;
+  }
+  // A message box with a single OK button.
+  virtual void ShowMessage(const QString& Text) { (void)Text; }
+  // The application's general error report.
+  virtual void ShowError(const QString& Text) { (void)Text; }
+  // The busy (hourglass) cursor; calls nest.
+  virtual void BeginBusy() {}
+  virtual void EndBusy() {}
+  // The system beep, for a refused action.
+  virtual void Beep() {}
+};
+
+// The user interface in use; never null (a silent one when no window exists).
+IAppUi& AppUi();
+void AppUi_Set(IAppUi* Ui);
+
+// Shows the busy cursor for the lifetime of the object.
+class TBusyCursor {
+ public:
+  TBusyCursor() { AppUi().BeginBusy(); }
+  ~TBusyCursor() { AppUi().EndBusy(); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};

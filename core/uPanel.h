@@ -1,0 +1,83 @@
+// The front panel: every setting and display of the main window that the logic reads or writes,
+// as plain data. The window shows this state and forwards the user's events to the handlers;
+// App_GuiRefresh is the one place where the window redraws from it.
+#pragma once
+
+#include <QString>
+
+#include "uArray.h"
+#include "uColors.h"
+#include "uProgs.h"
+
+// A push button whose caption and hint are HTML.
+struct THtmlButton {
+  QString Caption;
+  QString Hint;
+  TColor Color = clSilver;
+  TColor HoverColor = clSilver;
+  TColor PressedColor = clLime;
+  int Tag = 0;
+};
+
+using TLedRow = TArray1<bool, OutCount>;
+
+struct TFrontPanel {
+  // Playback switches.
+  bool btnProgOn = false;            // ON down; OFF is down when false
+  bool rbSpeedProg = false;          // speed from the figures; the fixed speed when false
+  int tbSpeedFixed = 1320;           // slider 50..1500; fixed interval = 1520 - position
+  bool tbSpeedFixedEnabled = true;
+  bool rbProgAuto = true;            // Auto; Manu when false
+  bool rbProgAllowChange = true;     // "Autoriser modifications"
+  bool cbProgSelectChangeAtEnd = true;
+  int PendingProg = 0;               // program chosen to follow the running one (0: none)
+  bool ActProgRunOnce = false;       // checked state of "Boucle unique"
+  bool ActProgResetOnStop = false;   // checked state of "Reset sur Stop"
+  QString ActProgSetNameCaption;
+
+  // Displays.
+  int DisplayTimer = 1;
+  int DisplayProg = 1;
+  int displayLine = 1;
+  bool ledRun = false;
+
+  // LED rows: LedsOut[o] shows output o; ledsOutForced[o] is output o of the forcing pattern.
+  TLedRow LedsOut;
+  TColor LedsOutLit = clOrange;
+  TColor LedsOutUnlit = clMaroon;
+  TLedRow ledsOutForced;
+  bool ledsOutForcedMultiSelect = true;
+
+  // Status lamps and marks.
+  bool ledDriverLPT = false;
+  bool ledDriverCOM = false;
+  bool lblInitCOMDisabled = false;
+  bool lblInitLPTDisabled = false;
+  bool lblInitUSBDisabled = true;
+  bool UsbDetected = false;
+
+  // Buttons.
+  TArray1<THtmlButton, ProgCount> btnProg;
+  THtmlButton btnBlackout;
+  THtmlButton btnForceOuts;
+
+  QString lblProg;
+  QString Caption;  // window title
+};
+
+extern TFrontPanel Panel;
+
+// Puts the front panel back in its design state.
+void Panel_Reset();
+
+// Fixed interval of the slider position: 1520 - position.
+inline int Panel_FixedInterval() { return 1520 - Panel.tbSpeedFixed; }
+
+// The general refresh: derives the displays that follow the shared state (program number, slider
+// enabled, hover colours, LED colours, program label, USB mark) and redraws the window.
+void App_GuiRefresh();
+
+// Forcing row: toggles LED Index (1..32). Without multi-select, lighting one LED puts out the others.
+void Panel_ToggleForcedLed(int Index);
+// Multi-select of the forcing row; switching it from on to off puts out every LED.
+void Panel_SetForcedMultiSelect(bool Value);

@@ -1,0 +1,89 @@
+// The program bank: eight programs of up to 999 figures, and the playback and output switches that
+// the whole system shares. One global record, ProgBank, touched only on the user-interface thread.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "uArray.h"
+
+constexpr int ProgCount = 8;
+constexpr int FigureCount = 999;
+constexpr int OutCount = 32;
+
+// The output interface in use, stored in one byte.
+enum TOutType : uint8_t { otNone, ot8, ot16, ot24, ot32, ot8p8, ot32c, ot32h };
+
+// "ot8", "ot8p8", "ot32", "ot32c", "ot32h" (exact case); any other text gives ot8.
+TOutType OutType_FromText(const QString& Text);
+// ot32, ot8p8, ot32c, ot32h give their names; every other value gives "ot8".
+QString OutType_ToText(TOutType Value);
+// ot8, ot16, ot24, ot32 and ot8p8 write to the parallel port.
+bool OutType_IsLpt(TOutType Value);
+
+using TOuts = TArray1<bool, OutCount>;
+
+// One figure: the states of the 32 outputs (Outs[1] is output 1, true is on) and its duration in
+// milliseconds. The same record is the output frame, of which only Outs is read.
+struct TFigure {
+  bool Used = false;
+  TOuts Outs;
+  int32_t Duration = 0;
+};
+
+struct TProg {
+  bool Loaded = false;
+  bool Modified = false;
+  int32_t Index = 0;  // declared, never used
+  QString LongName;
+  QString ShortName;
+  QString FileName;
+  TArray1<TFigure, FigureCount> Figures;
+  // The program's selector button is found by its number (btnProg1 .. btnProg8).
+};
+
+struct TProgs {
+  TOutType OutType = otNone;
+  bool Loading = false;
+  bool IndexChanging = false;
+  bool Modified = false;
+  int32_t Index = 0;
+  QString LongName;
+  QString ShortName;
+  QString FileName;
+  bool IsRunning = false;
+  bool Paused = false;
+  int32_t FigureIndexRun = 0;
+  TArray1<TProg, ProgCount> Progs;
+  bool Blackout = false;
+  bool Forced = false;
+  bool RunOnce = false;
+  bool ResetOnStop = false;
+};
+
+extern TProgs ProgBank;
+// The frame with every output off.
+extern TFigure AllOffFigure;
+
+inline bool Prog_InRange(int N) { return N >= 1 && N <= ProgCount; }
+
+// A number in three digits with leading zeros, as "%.3d" writes it (Prog_001, Line_042).
+inline QString Fmt3(int N) {
+  return N < 0 ? QStringLiteral("-") + QString::number(-static_cast<qint64>(N)).rightJustified(3, QLatin1Char('0'))
+               : QString::number(N).rightJustified(3, QLatin1Char('0'));
+}
+
+bool Progs_IsAnyModified();
+void Progs_SetModified(bool Value);
+bool Prog_IsModified(int N);
+void Prog_SetModified(int N, bool Value);
+void Prog_SetFileName(int N, const QString& Name);
+// Not loaded, names emptied, every figure unused and off; Modified, FileName and durations stay.
+void Prog_Clear(int N);
+// Every figure unused with all outputs off; durations stay.
+void Prog_ClearFigures(int N);
+// Empties the grid, clears program N, refreshes its button and clears its Modified flag.
+void Prog_New(int N);
+
+// Returns the bank and the all-off frame to their process-start state (for tests and start-up).
+void Progs_ResetAll();

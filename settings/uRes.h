@@ -1,0 +1,107 @@
+// Fixed texts of Vestrio: section and key names of the files, captions, hints and messages.
+// Every text stands exactly as the program shows or writes it.
+#pragma once
+
+#include <QString>
+
+// ---- Program files and preferences: sections and keys ----
+inline const QString rsSectionLpt = QStringLiteral("Lpt");
+inline const QString rsKeyLptInterfaceType = QStringLiteral("LptInterfaceType");
+inline const QString rsKeyShortName = QStringLiteral("ShortName");
+inline const QString rsKeyLongName = QStringLiteral("LongName");
+inline const QString rsFmtProgSection = QStringLiteral("Prog_%1");   // number in three digits
+inline const QString rsFmtLineKey = QStringLiteral("Line_%1");       // number in three digits
+inline const QString rsDefaultGroupFile = QStringLiteral("default.dat");
+
+inline const QString rsSectionSystem = QStringLiteral("System");
+inline const QString rsKeyInitLpt = QStringLiteral("InitLPT");
+inline const QString rsKeyInitCom = QStringLiteral("InitCom");
+inline const QString rsKeyLptDirectIO = QStringLiteral("LptDirectIO");
+inline const QString rsSectionComDevices = QStringLiteral("ComDevices");
+
+// ---- Errors ----
+inline const QString rsErrWrite = QStringLiteral("Impossible d'écrire dans %1");
+
+// ---- Debug log ----
+inline const QString rsDebugHeader = QStringLiteral("[Vestrio]");
+inline const QString rsDebugCreated = QStringLiteral("Creation fichier traçage / debug");
+inline const QString rsDebugSeparator = QStringLiteral("-----------------------------------------------");
+inline const QString rsDebugAppStart = QStringLiteral("Démarrage Application");
+inline const QString rsDebugAppClose = QStringLiteral("Cloture Application");
+inline const QString rsDebugProgStart = QStringLiteral("Prog Start - ");
+inline const QString rsDebugProgStop = QStringLiteral("Prog Stop - ");
+inline const QString rsDebugBlackout = QStringLiteral("Blackout - Toutes sorties désactivées");
+
+// ---- File names beside the executable ----
+inline const QString rsReadmeFile = QStringLiteral("a_lire.txt");
+inline const QString rsDebugFile = QStringLiteral("DebugLog.txt");
+
+// ---- Parallel port ----
+inline const QString rsLptInit = QStringLiteral("Système - Initialisation port LPT");
+inline const QString rsLptDriverLoad = QStringLiteral("Système - Chargement driver LPT...");
+inline const QString rsLptDriverLoadOk = QStringLiteral("Système - Chargement driver LPT : OK.");
+inline const QString rsLptDriverLoadError = QStringLiteral("Système - Chargement driver LPT : erreur.");
+inline const QString rsLptDriverUnload = QStringLiteral("Système - Déchargement driver LPT...");
+inline const QString rsLptDriverUnloadOk = QStringLiteral("Système - Déchargement driver LPT : OK.");
+// Arguments: address, data byte, then the eight bits "1"/"0", bit 0 first.
+inline const QString rsFmtLptWriteData = QStringLiteral("WriteData -> Addr=LPT_%1, Data=%2, Out=%3");
+// Arguments: base address, register value, then "Strobe=x", "Autofeed=x", "Init=x", "Select=x".
+inline const QString rsFmtLptWriteControl = QStringLiteral("WriteControl -> Addr=%1, Data=%2 (%3, %4, %5, %6)");
+
+// ---- Serial port ----
+inline const QString rsComOpened = QStringLiteral("Système - Port COM ouvert.");
+inline const QString rsComClosed = QStringLiteral("Système - Port COM fermé.");
+// Arguments: COM number, then the 32 output states "1"/"0", output 1 first.
+inline const QString rsFmtComWriteData = QStringLiteral("WriteData -> Addr=COM_%1, Out=%2");
+
+// ---- Program bank and captions ----
+inline const QString rsFmtDefaultShortName = QStringLiteral("Prog. %1");                 // three digits
+inline const QString rsFmtDefaultLongName = QStringLiteral("Programme séquenceur %1");   // three digits
+inline const QString rsNewProgShortName = QStringLiteral("New Prog");
+inline const QString rsNewProgLongName = QStringLiteral("Nouveau programme");
+inline const QString rsFmtShortLabel = QStringLiteral("Prog %1");                       // three digits
+inline const QString rsFmtLongLabel = QStringLiteral("Programme %1");                   // three digits
+inline const QString rsShortLabelNotLoaded = QStringLiteral("-");
+inline const QString rsLongLabelNotLoaded = QStringLiteral("Programme non chargé");
+inline const QString rsFmtLblProg = QStringLiteral("Programme séquenceur #%1 - %2");    // three digits, long label
+inline const QString rsAppTitle = QStringLiteral("Vestrio");
+inline const QString rsFmtAppTitle = QStringLiteral("Vestrio - [%1]");
+inline const QString rsActProgSetName = QStringLiteral("Nom du programme...");
+inline const QString rsFmtActProgSetName = QStringLiteral("Nom du programme %1...");    // three digits
+inline const QString rsFmtSetNamesCaption = QStringLiteral("Nom du programme %1");      // three digits
+inline const QString rsSetNamesShortPrompt = QStringLiteral("Nom court, Max 12 car. : ");
+inline const QString rsSetNamesLongPrompt = QStringLiteral("Nom long, Max 128 car. : ");
+
+// Program button caption and hint fragments.
+inline const QString rsBtnProgCaption1 = QStringLiteral("<P align=\"center\"><FONT color=");
+inline const QString rsBtnProgCaption3 = QStringLiteral(" size=\"14\"><B>");
+inline const QString rsBtnProgCaption5 = QStringLiteral("</B></FONT>");
+inline const QString rsBtnProgCaption6 = QStringLiteral("<br>");
+inline const QString rsBtnProgCaption8 = QStringLiteral("</P>");
+inline const QString rsBtnProgHint1 = QStringLiteral("<b><FONT color=\"#FFFF00\">Programme séquenceur #");
+inline const QString rsBtnProgHint3 = QStringLiteral("</FONT></b><br>");
+inline const QString rsBtnProgHint4 = QStringLiteral("<b><FONT color=\"#C0C0C0\">Nom : </FONT></b>");
+inline const QString rsBtnProgHintLoaded = QStringLiteral("<FONT color=\"#00FF00\">");
+inline const QString rsBtnProgHintNotLoaded = QStringLiteral("<FONT color=\"#FF0000\">");
+inline const QString rsBtnProgHintNotLoadedText = QStringLiteral("<FONT color=\"#FF0000\">Programme non chargé</FONT>");
+inline const QString rsFontEnd = QStringLiteral("</FONT>");
+
+// Blackout and force buttons.
+inline const QString rsBtnBlackoutCaption = QStringLiteral(
+    "<P align=\"center\"><FONT color=\"#0000FF\" size=\"13\"><B>Blackout</B></FONT><br>Sorties ");
+inline const QString rsOff = QStringLiteral("Off");
+inline const QString rsOn = QStringLiteral("On");
+inline const QString rsParagraphEnd = QStringLiteral("</P>");
+inline const QString rsBtnBlackoutHint = QStringLiteral(
+    "<b><FONT color=\"#FFFF00\">Désactivation générale des sorties</FONT></b><br>"
+    "<b><FONT color=\"#C0C0C0\">Etat actuel : </FONT></b>");
+inline const QString rsBtnBlackoutHintOff = QStringLiteral("<FONT color=\"#FF0000\">Sorties désactivées</FONT>");
+inline const QString rsBtnBlackoutHintOn = QStringLiteral("<FONT color=\"#00FF00\">Sorties activées</FONT>");
+inline const QString rsBtnForceOutsCaption = QStringLiteral(
+    "<P align=\"center\"><FONT color=\"#00FFFF\"  size=\"13\"><B>Forçage</B></FONT><br>Sorties On</P>");
+
+// ---- Grid editor ----
+inline const QString rsGridHeaderFirst = QStringLiteral("-");
+inline const QString rsGridHeaderDuration = QStringLiteral("Durée");
+inline const QString rsGridOn = QStringLiteral("*");
+inline const QString rsErrNotInteger = QStringLiteral("Cell does not contain integer value");
