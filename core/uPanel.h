@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 #include "uArray.h"
 #include "uColors.h"
@@ -21,6 +23,20 @@ struct THtmlButton {
 
 using TLedRow = TArray1<bool, OutCount>;
 
+// An entry of the recent-files list: a full path and its kind (1 single program, 2 group).
+struct TRecentFile {
+  QString Path;
+  int Kind = 0;
+};
+constexpr int RecentFilesMax = 10;
+
+// The main window's place on the screen, kept in the preferences file between runs.
+struct TWindowPlacement {
+  bool Valid = false;
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Maximized = false;
+};
+
 struct TFrontPanel {
   // Playback switches.
   bool btnProgOn = false;            // ON down; OFF is down when false
@@ -36,7 +52,7 @@ struct TFrontPanel {
   QString ActProgSetNameCaption;
 
   // Displays.
-  int DisplayTimer = 1;
+  int64_t DisplayTimer = 1;  // the timer interval, an unsigned 32-bit count
   int DisplayProg = 1;
   int displayLine = 1;
   bool ledRun = false;
@@ -63,6 +79,10 @@ struct TFrontPanel {
 
   QString lblProg;
   QString Caption;  // window title
+
+  // The "Fichier" menu's recent files, newest first.
+  std::vector<TRecentFile> RecentFiles;
+  TWindowPlacement Placement;
 };
 
 extern TFrontPanel Panel;

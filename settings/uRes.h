@@ -105,3 +105,44 @@ inline const QString rsGridHeaderFirst = QStringLiteral("-");
 inline const QString rsGridHeaderDuration = QStringLiteral("Durée");
 inline const QString rsGridOn = QStringLiteral("*");
 inline const QString rsErrNotInteger = QStringLiteral("Cell does not contain integer value");
+
+// ---- Preferences file ----
+inline const QString rsKeySystemWriteTest = QStringLiteral("SystemWriteTest");
+inline const QString rsSectionBlackOut = QStringLiteral("BlackOut");
+inline const QString rsKeyBlackOutStopRun = QStringLiteral("BlackOutStopRun");
+inline const QString rsSectionForced = QStringLiteral("Forced");
+inline const QString rsKeyForcedMultiselect = QStringLiteral("ForcedMultiselect");
+inline const QString rsKeyForcedOuts = QStringLiteral("ForcedOuts");
+inline const QString rsKeyLptDriverLoadOnAppStartup = QStringLiteral("LptDriverLoadOnAppStartup");
+inline const QString rsKeyLpt1Addr = QStringLiteral("Lpt1Addr");
+inline const QString rsKeyLpt2Addr = QStringLiteral("Lpt2Addr");
+inline const QString rsKeyLptCtrlAddDelay = QStringLiteral("LptCtrlAddDelay");
+inline const QString rsKeyLptDataBlocDelay = QStringLiteral("LptDataBlocDelay");
+inline const QString rsKeyLptCtrlDelay = QStringLiteral("LptCtrlDelay");
+inline const QString rsSectionCom = QStringLiteral("Com");
+inline const QString rsKeyCom1Addr = QStringLiteral("Com1Addr");
+inline const QString rsKeyComRTSAddDelay = QStringLiteral("ComRTSAddDelay");
+inline const QString rsKeyComRTSDelayBefore = QStringLiteral("ComRTSDelayBefore");
+inline const QString rsKeyComRTSDelayAfter = QStringLiteral("ComRTSDelayAfter");
+inline const QString rsSectionMisc = QStringLiteral("Misc");
+inline const QString rsKeyGuiGridCellColorByGroupe = QStringLiteral("GuiGridCellColorByGroupe");
+inline const QString rsSectionDebug = QStringLiteral("Debug");
+inline const QString rsKeyDebugWriteInfosToDebugFile = QStringLiteral("DebugWriteInfosToDebugFile");
+inline const QString rsDefaultForcedOuts = QStringLiteral("10000000000000000000000000000000");
+// The window's own storage: placement and recent files, under the path "fmMain\".
+inline const QString rsSectionPlacement = QStringLiteral("fmMain\\Placement");
+inline const QString rsSectionRecentFiles = QStringLiteral("fmMain\\RecentFiles");
+
+// ---- File commands ----
+inline const QString rsFilterGroupOpen = QStringLiteral("Fichier groupe programmes (*.dat)|*.dat");
+inline const QString rsFilterSingleOpen = QStringLiteral("Fichier programme unique (*.dat)|*.dat");
+inline const QString rsFilterSingleSave = QStringLiteral("Fichier simple sequenceur (*.dat)|*.dat");
+inline const QString rsFilterGroupSave = QStringLiteral("Fichier groupe sequenceur (*.dat)|*.dat");
+inline const QString rsDefaultExt = QStringLiteral("dat");
+inline const QString rsFmtProgSaveDefaultFile = QStringLiteral("Prog_%1.dat");  // three digits
+
+// ---- Parallel port: the control lines of a "WriteControl" line, each followed by 0 or 1 ----
+inline const QString rsLptStrobe = QStringLiteral("Strobe=");
+inline const QString rsLptAutofeed = QStringLiteral("Autofeed=");
+inline const QString rsLptInitLine = QStringLiteral("Init=");
+inline const QString rsLptSelect = QStringLiteral("Select=");

@@ -1,0 +1,32 @@
+// The life of the application: process start before the window, the start-up that the main
+// window's creation runs, the close request, and the process end.
+#pragma once
+
+#include <QString>
+
+// The executable's full path from which the file paths are derived (the running program's own
+// path unless a test sets another).
+extern QString App_ExeFileName;
+
+// Before any window exists: the port-I/O layer decides whether it can write, and COM1 to COM16 are probed.
+void App_ProcessStart();
+// After the window has closed: the serial port object is released and the port-I/O driver stopped.
+void App_ProcessEnd();
+
+// The creation of the main window: App_Init, then the USB state cleared.
+void FormCreate();
+void App_Init();
+void App_InitPaths();
+void App_InitDebug();
+void App_InitLpt();
+void App_InitCom();
+void Usb_Reset();
+
+// Start-up initialisation of the bank: defaults, then "default.dat" beside the executable.
+void Progs_Init();
+
+// The close request. Returns whether the window may close. The preferences are written first (a
+// failure is reported and the close goes on), a running playback is stopped and the outputs switched
+// off, the save prompt is offered when anything is modified, and the closing lines are logged.
+bool FormCloseQuery();
+void FormClose();

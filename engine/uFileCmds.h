@@ -1,0 +1,42 @@
+// The "Fichier" menu: opening and saving groups and single programs, the new-program command, the
+// recent files, and the save prompt offered before anything could discard unsaved edits.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "uAppUi.h"
+#include "uArray.h"
+#include "uProgs.h"
+
+// The save prompt's contents, shown by the window's dialog.
+struct TProgSaveForm {
+  bool rbSaveAll = true;  // one group file; else one file per modified program
+  QString edFileNameProgAll;
+  bool shPrgs = false;
+  TArray1<QString, ProgCount> edFileNameProg;
+  TArray1<bool, ProgCount> shPrg;
+};
+extern TProgSaveForm fmProgSave;
+
+// Fills the prompt from the bank.
+void ProgSave_GetFileNames();
+// The prompt's "Sauver": saves as chosen. A refused write raises EWriteError and the prompt stays open.
+void ProgSave_btnSaveClick();
+// Fills and shows the prompt; returns its result.
+TModalResult ProgSave_Offer();
+
+void ActFileOpenAllExecute();
+void ActFileOpenExecute();
+void ActFileSaveExecute();
+void ActFileSaveAsExecute();
+void ActFileSaveAllExecute();
+void ActFileSaveAllAsExecute();
+void ActProgNewExecute();
+// A click on a recent-files entry.
+void JvMRUManager1Click(const QString& Path, int Kind);
+// The caption of a recent-files entry: the file name alone.
+QString JvMRUManager1GetItemData(const QString& Path);
+
+// Runs a user command; a refused write ends it and is shown by the general error report.
+void App_RunCommand(const std::function<void()>& Command);

@@ -1,0 +1,125 @@
+#include "uPrefs.h"
+
+#include "uCom.h"
+#include "uIni.h"
+#include "uLPT.h"
+#include "uPanel.h"
+#include "uPaths.h"
+#include "uRes.h"
+#include "uUserPrefs.h"
+
+namespace {
+
+QString ItemKey(int I) { return QStringLiteral("Item%1").arg(I); }
+QString KindKey(int I) { return QStringLiteral("Kind%1").arg(I); }
+
+void LoadStorage(const TIniFile& Ini) {
+  Panel.RecentFiles.clear();
+  for (int I = 1; I <= RecentFilesMax; ++I) {
+    const QString Path = Ini.ReadString(rsSectionRecentFiles, ItemKey(I), QString());
+    if (Path.isEmpty()) continue;
+    Panel.RecentFiles.push_back({Path, Ini.ReadInteger(rsSectionRecentFiles, KindKey(I), 0)});
+  }
+  TWindowPlacement& W = Panel.Placement;
+  W.Valid = Ini.ValueExists(rsSectionPlacement, QStringLiteral("Width"));
+  W.Left = Ini.ReadInteger(rsSectionPlacement, QStringLiteral("Left"), 0);
+  W.Top = Ini.ReadInteger(rsSectionPlacement, QStringLiteral("Top"), 0);
+  W.Width = Ini.ReadInteger(rsSectionPlacement, QStringLiteral("Width"), 0);
+  W.Height = Ini.ReadInteger(rsSectionPlacement, QStringLiteral("Height"), 0);
+  W.Maximized = Ini.ReadBool(rsSectionPlacement, QStringLiteral("Maximized"), false);
+  W.Valid = W.Valid && W.Width > 0 && W.Height > 0;
+}
+
+void WriteRecentFiles(TIniFile& Ini) {
+  Ini.EraseSection(rsSectionRecentFiles);
+  int I = 0;
+  for (const TRecentFile& F : Panel.RecentFiles) {
+    ++I;
+    Ini.WriteString(rsSectionRecentFiles, ItemKey(I), F.Path);
+    Ini.WriteInteger(rsSectionRecentFiles, KindKey(I), F.Kind);
+  }
+}
+
+void WritePlacement(TIniFile& Ini) {
+  const TWindowPlacement& W = Panel.Placement;
+  if (!W.Valid) return;
+  Ini.WriteInteger(rsSectionPlacement, QStringLiteral("Left"), W.Left);
+  Ini.WriteInteger(rsSectionPlacement, QStringLiteral("Top"), W.Top);
+  Ini.WriteInteger(rsSectionPlacement, QStringLiteral("Width"), W.Width);
+  Ini.WriteInteger(rsSectionPlacement, QStringLiteral("Height"), W.Height);
+  Ini.WriteBool(rsSectionPlacement, QStringLiteral("Maximized"), W.Maximized);
+}
+
+}  // namespace
+
+void Prefs_Load(const QString& FileName) {
+  const TIniFile Ini(FileName);
+  TUserPrefs& P = UserPrefs;
+  P.BlackOutStopRun = Ini.ReadBool(rsSectionBlackOut, rsKeyBlackOutStopRun, true);
+  P.ForcedMultiselect = Ini.ReadBool(rsSectionForced, rsKeyForcedMultiselect, true);
+  const QString Forced = Ini.ReadString(rsSectionForced, rsKeyForcedOuts, rsDefaultForcedOuts);
+  for (int K = 1; K <= OutCount; ++K) Panel.ledsOutForced[K] = K <= Forced.size() && Forced[K - 1] == QLatin1Char('1');
+  P.LptDriverLoadOnAppStartup = Ini.ReadBool(rsSectionLpt, rsKeyLptDriverLoadOnAppStartup, false);
+  P.LptInterfaceType = Ini.ReadString(rsSectionLpt, rsKeyLptInterfaceType, QStringLiteral("ot8"));
+  Lpt1.Address = static_cast<uint16_t>(Ini.ReadInteger(rsSectionLpt, rsKeyLpt1Addr, 888));
+  Lpt2.Address = static_cast<uint16_t>(Ini.ReadInteger(rsSectionLpt, rsKeyLpt2Addr, 632));
+  if (ComPorts[1].Created) Com_SetNumber(1, Ini.ReadInteger(rsSectionCom, rsKeyCom1Addr, 1), false);
+  P.ComRTSAddDelay = Ini.ReadBool(rsSectionCom, rsKeyComRTSAddDelay, false);
+  P.ComRTSDelayBefore = Ini.ReadInteger(rsSectionCom, rsKeyComRTSDelayBefore, 5);
+  P.ComRTSDelayAfter = Ini.ReadInteger(rsSectionCom, rsKeyComRTSDelayAfter, 10);
+  P.LptCtrlAddDelay = Ini.ReadBool(rsSectionLpt, rsKeyLptCtrlAddDelay, false);
+  P.LptDataBlocDelay = Ini.ReadInteger(rsSectionLpt, rsKeyLptDataBlocDelay, 2);
+  P.LptCtrlDelay = Ini.ReadInteger(rsSectionLpt, rsKeyLptCtrlDelay, 2);
+  P.GuiGridCellColorByGroupe = Ini.ReadBool(rsSectionMisc, rsKeyGuiGridCellColorByGroupe, true);
+  P.DebugWriteInfosToDebugFile = Ini.ReadBool(rsSectionDebug, rsKeyDebugWriteInfosToDebugFile, false);
+  LoadStorage(Ini);
+  Prefs_Apply();
+}
+
+void Prefs_Apply() {
+  ProgBank.OutType = OutType_FromText(UserPrefs.LptInterfaceType);
+  Panel_SetForcedMultiSelect(UserPrefs.ForcedMultiselect);
+  UserPrefs.DebugOn = UserPrefs.DebugWriteInfosToDebugFile;
+}
+
+void Prefs_Save(const QString& FileName) {
+  TIniFile Ini(FileName);
+  const TUserPrefs& P = UserPrefs;
+  Ini.WriteBool(rsSectionSystem, rsKeySystemWriteTest, true);
+  Ini.WriteBool(rsSectionBlackOut, rsKeyBlackOutStopRun, P.BlackOutStopRun);
+  Ini.WriteBool(rsSectionForced, rsKeyForcedMultiselect, P.ForcedMultiselect);
+  QString Forced;
+  for (int K = 1; K <= OutCount; ++K) Forced += Panel.ledsOutForced[K] ? QLatin1Char('1') : QLatin1Char('0');
+  Ini.WriteString(rsSectionForced, rsKeyForcedOuts, Forced);
+  Ini.WriteBool(rsSectionLpt, rsKeyLptDriverLoadOnAppStartup, P.LptDriverLoadOnAppStartup);
+  Ini.WriteString(rsSectionLpt, rsKeyLptInterfaceType, OutType_ToText(ProgBank.OutType));
+  Ini.WriteInteger(rsSectionLpt, rsKeyLpt1Addr, Lpt1.Address);
+  Ini.WriteInteger(rsSectionLpt, rsKeyLpt2Addr, Lpt2.Address);
+  if (ComPorts[1].Created) Ini.WriteInteger(rsSectionCom, rsKeyCom1Addr, Com_GetNumber(1));
+  Ini.WriteBool(rsSectionCom, rsKeyComRTSAddDelay, P.ComRTSAddDelay);
+  Ini.WriteInteger(rsSectionCom, rsKeyComRTSDelayBefore, P.ComRTSDelayBefore);
+  Ini.WriteInteger(rsSectionCom, rsKeyComRTSDelayAfter, P.ComRTSDelayAfter);
+  Ini.WriteBool(rsSectionLpt, rsKeyLptCtrlAddDelay, P.LptCtrlAddDelay);
+  Ini.WriteInteger(rsSectionLpt, rsKeyLptDataBlocDelay, P.LptDataBlocDelay);
+  Ini.WriteInteger(rsSectionLpt, rsKeyLptCtrlDelay, P.LptCtrlDelay);
+  Ini.WriteBool(rsSectionMisc, rsKeyGuiGridCellColorByGroupe, P.GuiGridCellColorByGroupe);
+  Ini.WriteBool(rsSectionDebug, rsKeyDebugWriteInfosToDebugFile, P.DebugWriteInfosToDebugFile);
+  WritePlacement(Ini);
+  WriteRecentFiles(Ini);
+  Ini.UpdateFile();
+}
+
+void Prefs_AddRecentFile(const QString& Path, int Kind) {
+  auto& List = Panel.RecentFiles;
+  for (const TRecentFile& F : List)
+    if (F.Path.compare(Path, Qt::CaseInsensitive) == 0) return;
+  List.insert(List.begin(), TRecentFile{Path, Kind});
+  if (List.size() > RecentFilesMax) List.resize(RecentFilesMax);
+  // The list goes to the file at once; a file that cannot be written is reported at the next close.
+  try {
+    TIniFile Ini(IniFileName);
+    WriteRecentFiles(Ini);
+    Ini.UpdateFile();
+  } catch (const EWriteError&) {
+  }
+}

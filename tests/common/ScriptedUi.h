@@ -1,0 +1,64 @@
+// A user interface for tests: records what the logic shows and answers its questions from scripts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+#include "uAppUi.h"
+
+class TScriptedUi : public IAppUi {
+ public:
+  // Answers of the file dialogs, in order; an empty text is a cancelled dialog. When none is left,
+  // the dialog is cancelled.
+  std::deque<QString> OpenAnswers, SaveAnswers;
+  // Answers of the input boxes: nullopt-like empty function means cancel.
+  std::deque<std::function<bool(QString&)>> InputAnswers;
+  // What the save prompt does when shown; cancel when not set.
+  std::function<TModalResult()> OnProgSave;
+
+  QStringList Messages, Errors, OpenFilters, SaveFilters, InputPrompts;
+  int Refreshes = 0, GridRepaints = 0, ProgSaveShown = 0, Beeps = 0, BusyDepth = 0, BusyCalls = 0;
+
+  void Refresh() override { ++Refreshes; }
+  void RepaintGrid() override { ++GridRepaints; }
+  QString OpenFileDialog(const QString& Filter) override { return Next(OpenAnswers, OpenFilters, Filter); }
+  QString SaveFileDialog(const QString& Filter) override { return Next(SaveAnswers, SaveFilters, Filter); }
+  TModalResult ShowProgSave() override {
+    ++ProgSaveShown;
+    return OnProgSave ? OnProgSave() : TModalResult::mrCancel;
+  }
+  bool InputQuery(const QString& Caption, const QString& Prompt, QString& Value) override {
+    InputPrompts << Caption + QStringLiteral("|") + Prompt;
+    if (InputAnswers.empty()) return false;
+    auto Answer = InputAnswers.front();
+    InputAnswers.pop_front();
+    return Answer ? Answer(Value) : false;
+  }
+  void ShowMessage(const QString& Text) override { Messages << Text; }
+  void ShowError(const QString& Text) override { Errors << Text; }
+  void BeginBusy() override {
+    ++BusyDepth;
+    ++BusyCalls;
+  }
+  void EndBusy() override { --BusyDepth; }
+  void Beep() override { ++Beeps; }
+
+ private:
+  static QString Next(std::deque<QString>& Answers, QStringList& Log, const QString& Filter) {
+    Log << Filter;
+    if (Answers.empty()) return QString();
+    QString A = Answers.front();
+    Answers.pop_front();
+    return A;
+  }
+};
+
+// Installs a scripted interface for the lifetime of the object.
+class TScriptedUiScope {
+ public:
+  TScriptedUiScope() { AppUi_Set(&Ui); }
+  ~TScriptedUiScope() { AppUi_Set(nullptr); }
+  TScriptedUi Ui;
+};

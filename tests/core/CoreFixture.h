@@ -1,0 +1,49 @@
+// Puts the shared records back in their process-start state around each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "ScriptedUi.h"
+#include "uGrid.h"
+#include "uPanel.h"
+#include "uProgs.h"
+#include "uUserPrefs.h"
+
+class CoreTest : public ::testing::Test {
+ protected:
+  TScriptedUiScope Scope;
+  TScriptedUi& Ui = Scope.Ui;
+
+  void SetUp() override {
+    Progs_ResetAll();
+    Panel_Reset();
+    UserPrefs = TUserPrefs{};
+    Grid_Init();
+  }
+
+  // Program N, loaded, with the given figures: each a string of 32 "1"/"0" and a duration.
+  static void MakeProg(int N, std::initializer_list<std::pair<const char*, int>> Figures) {
+    TProg& P = ProgBank.Progs[N];
+    P.Loaded = true;
+    int J = 0;
+    for (const auto& [Outs, Duration] : Figures) {
+      TFigure& F = P.Figures[++J];
+      F.Used = true;
+      F.Duration = Duration;
+      const QString Bits = QString::fromLatin1(Outs);
+      for (int K = 1; K <= OutCount; ++K) F.Outs[K] = K <= Bits.size() && Bits[K - 1] == QLatin1Char('1');
+    }
+  }
+
+  // Selects program N as the window's selection does it, without the engine.
+  static void Show(int N) {
+    ProgBank.Index = N;
+    Grid_FromProg(N);
+  }
+
+  static QString RowText(int Row) {
+    QString S;
+    for (int K = 1; K <= OutCount; ++K) S += GridProg.CellOn(K, Row) ? QLatin1Char('1') : QLatin1Char('0');
+    return S;
+  }
+};

@@ -1,0 +1,636 @@
+#include "frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QInputDialog>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "frmProgSave.h"
+#include "uApp.h"
+#include "uFileCmds.h"
+#include "uFrame.h"
+#include "uGrid.h"
+#include "uGridView.h"
+#include "uPanel.h"
+#include "uPaths.h"
+#include "uPlayback.h"
+#include "uRes.h"
+#include "uSelector.h"
+#include "uWidgets.h"
+
+namespace {
+
+// Hints appear after 10 ms.
+class TAppStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                QStyleHintReturn* Return) const override {
+    if (Hint == QStyle::SH_ToolTip_WakeUpDelay) return 10;
+    return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+  }
+};
+
+constexpr int HintDisplayMs = 20000;
+
+QLabel* MakeLabel(QWidget* Parent, const QString& Name, const QString& Text, int X, int Y, bool Title) {
+  auto* L = new QLabel(Text, Parent);
+  L->setObjectName(Name);
+  L->setStyleSheet(Title ? QStringLiteral("color: #00FFFF; font-weight: bold;") : QStringLiteral("color: #C0C0C0;"));
+  L->move(X, Y);
+  L->adjustSize();
+  return L;
+}
+
+QLabel* MakeStatusMark(QWidget* Parent, const QString& Name, const QString& Text, int X) {
+  auto* L = new QLabel(Text, Parent);
+  L->setObjectName(Name);
+  L->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold; text-decoration: line-through;"));
+  L->move(X, 8);
+  L->adjustSize();
+  L->hide();
+  return L;
+}
+
+QLCDNumber* MakeDisplay(QWidget* Parent, const QString& Name, int Digits, int X, int Y, int W) {
+  auto* D = new QLCDNumber(Digits, Parent);
+  D->setObjectName(Name);
+  D->setSegmentStyle(QLCDNumber::Flat);
+  D->setFrameShape(QFrame::NoFrame);
+  D->setAutoFillBackground(true);
+  QPalette P = D->palette();
+  P.setColor(QPalette::Window, Qt::black);
+  P.setColor(QPalette::WindowText, QColor(0, 255, 0));
+  D->setPalette(P);
+  D->setGeometry(X, Y, W, 25);
+  D->display(1);
+  return D;
+}
+
+template <typename TButton>
+TButton* MakeChoice(QWidget* Parent, const QString& Name, const QString& Text, int X, int Y) {
+  auto* B = new TButton(Text, Parent);
+  B->setObjectName(Name);
+  B->setStyleSheet(QStringLiteral("color: #C0C0C0;"));
+  B->move(X, Y);
+  B->adjustSize();
+  return B;
+}
+
+void SetLcd(QLCDNumber* D, qint64 Value) {
+  const QString Text = QString::number(Value);
+  if (D->property("shown").toString() == Text) return;
+  D->setProperty("shown", Text);
+  if (Text.size() > D->digitCount()) D->setDigitCount(static_cast<int>(Text.size()));
+  D->display(Text);
+}
+
+void SetToolTipIfChanged(QWidget* W, const QString& Tip) {
+  if (W->toolTip() != Tip) W->setToolTip(Tip);
+}
+
+void SetCheckedSilently(QAbstractButton* B, bool Checked) {
+  if (B->isChecked() == Checked) return;
+  const bool Old = B->blockSignals(true);
+  B->setChecked(Checked);
+  B->blockSignals(Old);
+}
+
+QString QtFilter(const QString& Filter) { return Filter.section(QLatin1Char('|'), 0, 0); }
+
+}  // namespace
+
+TfmMain::TfmMain() {
+  setObjectName(QStringLiteral("fmMain"));
+  qApp->setStyle(new TAppStyle);
+  qApp->installEventFilter(this);
+  QFont Font(QStringLiteral("Liberation Sans"));
+  Font.setPointSize(8);
+  setFont(Font);
+
+  BuildControls();
+  BuildMenus();
+  fmProgSaveDialog = new TfmProgSave(this);
+  AppUi_Set(this);
+
+  FormCreate();
+  Refresh();
+
+  const TWindowPlacement& W = Panel.Placement;
+  const QRect Screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
+  if (W.Valid && (Screen.isNull() || Screen.intersects(QRect(W.Left, W.Top, W.Width, W.Height)))) {
+    resize(W.Width, W.Height);
+    move(W.Left, W.Top);
+    if (W.Maximized) setWindowState(Qt::WindowMaximized);
+  }
+}
+
+TfmMain::~TfmMain() {
+  qApp->removeEventFilter(this);
+  AppUi_Set(nullptr);
+}
+
+void TfmMain::BuildControls() {
+  Background = new TGradientPanel(this);
+  Background->setObjectName(QStringLiteral("Background"));
+  Background->setContextMenuPolicy(Qt::CustomContextMenu);
+  setCentralWidget(Background);
+  QWidget* P = Background;
+
+  MakeLabel(P, QStringLiteral("Label1"), QStringLiteral("Sélection programme séquenceur"), 8, 8, true);
+  static const int ProgX[ProgCount] = {8, 80, 152, 224, 296, 368, 440, 512};
+  for (int N = 1; N <= ProgCount; ++N) {
+    auto* B = new THtmlButtonWidget(P);
+    B->setObjectName(QStringLiteral("btnProg%1").arg(N));
+    B->setGeometry(ProgX[N - 1], 24, 73, 49);
+    connect(B, &QAbstractButton::clicked, this, [this, N] { Handle([N] { ProgButtonUserClick(N); }); });
+    btnProg[N] = B;
+  }
+  btnBlackout = new THtmlButtonWidget(P);
+  btnBlackout->setObjectName(QStringLiteral("btnBlackout"));
+  btnBlackout->setGeometry(592, 24, 96, 49);
+  connect(btnBlackout, &QAbstractButton::clicked, this, [this] { Handle(btnBlackoutClick); });
+
+  lblInitCOMDisabled = MakeStatusMark(P, QStringLiteral("lblInitCOMDisabled"), QStringLiteral("COM"), 591);
+  lblInitLPTDisabled = MakeStatusMark(P, QStringLiteral("lblInitLPTDisabled"), QStringLiteral("LPT"), 620);
+  lblInitUSBDisabled = MakeStatusMark(P, QStringLiteral("lblInitUSBDisabled"), QStringLiteral("USB"), 650);
+
+  cbProgSelectChangeAtEnd = MakeChoice<QCheckBox>(
+      P, QStringLiteral("cbProgSelectChangeAtEnd"),
+      QStringLiteral("Attendre la fin du programme en cours avant de passer au dernier sélectionné"), 8, 76);
+  connect(cbProgSelectChangeAtEnd, &QCheckBox::clicked, this, [this](bool Checked) {
+    Handle([Checked] {
+      Panel.cbProgSelectChangeAtEnd = Checked;
+      cbProgSelectChangeAtEndClick();
+    });
+  });
+
+  MakeLabel(P, QStringLiteral("Label2"), QStringLiteral("Vitesse"), 8, 104, true);
+  rbSpeedProg = MakeChoice<QRadioButton>(P, QStringLiteral("rbSpeedProg"),
+                                         QStringLiteral("Vitesse spécifiée dans le programme"), 8, 120);
+  rbSpeedFixed = MakeChoice<QRadioButton>(P, QStringLiteral("rbSpeedFixed"),
+                                          QStringLiteral("Vitesse fixe (manuelle)"), 216, 120);
+  auto* SpeedGroup = new QButtonGroup(this);
+  SpeedGroup->addButton(rbSpeedProg);
+  SpeedGroup->addButton(rbSpeedFixed);
+  for (QRadioButton* R : {rbSpeedProg, rbSpeedFixed})
+    connect(R, &QRadioButton::clicked, this, [this] {
+      Handle([this] {
+        Panel.rbSpeedProg = rbSpeedProg->isChecked();
+        rbSpeedProgClick();
+      });
+    });
+
+  ledRun = new TLedWidget(clRed, clMaroon, P);
+  ledRun->setObjectName(QStringLiteral("ledRun"));
+  ledRun->setGeometry(360, 117, 17, 17);
+
+  tbSpeedFixed = new QSlider(Qt::Horizontal, P);
+  tbSpeedFixed->setObjectName(QStringLiteral("tbSpeedFixed"));
+  tbSpeedFixed->setGeometry(380, 112, 205, 26);
+  tbSpeedFixed->setRange(50, 1500);
+  tbSpeedFixed->setValue(1320);
+  connect(tbSpeedFixed, &QSlider::valueChanged, this, [this](int Value) {
+    Handle([Value] {
+      Panel.tbSpeedFixed = Value;
+      tbSpeedFixedChange();
+    });
+  });
+  DisplayTimer = MakeDisplay(P, QStringLiteral("DisplayTimer"), 4, 592, 112, 52);
+  MakeLabel(P, QStringLiteral("Label6"), QStringLiteral("ms"), 648, 120, false);
+
+  lblProg = MakeLabel(P, QStringLiteral("lblProg"), QStringLiteral("Programme séquenceur "), 8, 152, false);
+  lblProg->installEventFilter(this);
+
+  btnProgOn = new QToolButton(P);
+  btnProgOn->setObjectName(QStringLiteral("btnProgOn"));
+  btnProgOn->setText(QStringLiteral("ON"));
+  btnProgOn->setGeometry(8, 168, 65, 49);
+  btnProgOff = new QToolButton(P);
+  btnProgOff->setObjectName(QStringLiteral("btnProgOff"));
+  btnProgOff->setText(QStringLiteral("OFF"));
+  btnProgOff->setGeometry(72, 168, 65, 49);
+  const QString LatchStyle = QStringLiteral(
+      "QToolButton { background: #C0C0C0; color: black; font-weight: bold; font-size: 13pt; border: 1px solid #303030;"
+      " border-radius: 3px; } QToolButton:checked { background: %1; }");
+  btnProgOn->setStyleSheet(LatchStyle.arg(QStringLiteral("#00FF00")));
+  btnProgOff->setStyleSheet(LatchStyle.arg(QStringLiteral("#FF0000")));
+  auto* OnOff = new QButtonGroup(this);
+  OnOff->setExclusive(true);
+  for (QToolButton* B : {btnProgOn, btnProgOff}) {
+    B->setCheckable(true);
+    OnOff->addButton(B);
+    connect(B, &QToolButton::clicked, this, [this, B] { Handle([B, this] { btnProgOnOffPress(B == btnProgOn); }); });
+  }
+  btnProgOff->setChecked(true);
+
+  MakeLabel(P, QStringLiteral("Label3"), QStringLiteral("Prog. "), 144, 176, false);
+  DisplayProg = MakeDisplay(P, QStringLiteral("DisplayProg"), 1, 144, 192, 41);
+  MakeLabel(P, QStringLiteral("Label4"), QStringLiteral("Ligne"), 200, 176, false);
+  displayLine = MakeDisplay(P, QStringLiteral("displayLine"), 3, 200, 192, 57);
+
+  rbProgAuto = MakeChoice<QRadioButton>(P, QStringLiteral("rbProgAuto"), QStringLiteral("Auto"), 264, 194);
+  rbProgManu = MakeChoice<QRadioButton>(P, QStringLiteral("rbProgManu"), QStringLiteral("Manu"), 316, 194);
+  auto* ModeGroup = new QButtonGroup(this);
+  ModeGroup->addButton(rbProgAuto);
+  ModeGroup->addButton(rbProgManu);
+  for (QRadioButton* R : {rbProgAuto, rbProgManu})
+    connect(R, &QRadioButton::clicked, this, [this] {
+      Handle([this] {
+        Panel.rbProgAuto = rbProgAuto->isChecked();
+        rbProgAutoClick();
+      });
+    });
+
+  rbProgAllowChange = MakeChoice<QCheckBox>(P, QStringLiteral("rbProgAllowChange"),
+                                            QStringLiteral("Autoriser modifications"), 376, 162);
+  connect(rbProgAllowChange, &QCheckBox::clicked, this, [this](bool Checked) {
+    Handle([Checked] { Panel.rbProgAllowChange = Checked; });
+  });
+
+  btnProgNav = new QWidget(P);
+  btnProgNav->setObjectName(QStringLiteral("btnProgNav"));
+  btnProgNav->setGeometry(376, 192, 205, 25);
+  struct TNavDef {
+    const char* Name;
+    QStyle::StandardPixmap Icon;
+    TNavButton Button;
+    const char* Tip;
+  };
+  static const TNavDef NavDefs[] = {
+      {"btnNavPause", QStyle::SP_MediaPause, TNavButton::nbPause, "Pause"},
+      {"btnNavPrev", QStyle::SP_MediaSkipBackward, TNavButton::nbPrev, "Précédent"},
+      {"btnNavBack", QStyle::SP_MediaSeekBackward, TNavButton::nbBack, "Retour"},
+      {"btnNavStep", QStyle::SP_MediaSeekForward, TNavButton::nbStep, "Pas"},
+      {"btnNavNext", QStyle::SP_MediaSkipForward, TNavButton::nbNext, "Suivant"},
+  };
+  int X = 0;
+  for (const TNavDef& D : NavDefs) {
+    auto* B = new QToolButton(btnProgNav);
+    B->setObjectName(QString::fromLatin1(D.Name));
+    B->setIcon(style()->standardIcon(D.Icon));
+    B->setToolTip(QString::fromUtf8(D.Tip));
+    B->setGeometry(X, 0, 41, 25);
+    X += 41;
+    const TNavButton Kind = D.Button;
+    connect(B, &QToolButton::clicked, this, [this, Kind] { Handle([Kind] { btnProgNavButtonClick(Kind); }); });
+  }
+
+  btnForceOuts = new THtmlButtonWidget(P);
+  btnForceOuts->setObjectName(QStringLiteral("btnForceOuts"));
+  btnForceOuts->setGeometry(592, 168, 96, 49);
+  connect(btnForceOuts, &QAbstractButton::pressed, this, [this] { Handle(btnForceOutsMouseDown); });
+  connect(btnForceOuts, &QAbstractButton::released, this, [this] { Handle(btnForceOutsMouseUp); });
+
+  ledDriverLPT = new TLedWidget(clLime, clRed, P);
+  ledDriverLPT->setObjectName(QStringLiteral("ledDriverLPT"));
+  ledDriverLPT->setGeometry(8, 228, 8, 8);
+  ledDriverLPT->setToolTip(QStringLiteral("Statut driver LPT"));
+  ledDriverCOM = new TLedWidget(clLime, clRed, P);
+  ledDriverCOM->setObjectName(QStringLiteral("ledDriverCOM"));
+  ledDriverCOM->setGeometry(16, 228, 8, 8);
+  ledDriverCOM->setToolTip(QStringLiteral("Statut port COM"));
+
+  ledsOutForced = new TLedRowWidget(P);
+  ledsOutForced->setObjectName(QStringLiteral("ledsOutForced"));
+  ledsOutForced->setGeometry(32, 228, 608, 8);
+  ledsOutForced->SetColors(clAqua, clBlue);
+  connect(ledsOutForced, &TLedRowWidget::MouseDown, this,
+          [this](int X, int Width) { Handle([X, Width] { ledsOutForcedMouseDown(X, Width); }); });
+  LedsOut = new TLedRowWidget(P);
+  LedsOut->setObjectName(QStringLiteral("LedsOut"));
+  LedsOut->setGeometry(32, 238, 608, 8);
+
+  GridProgView = new TGridView(P);
+  GridProgView->setObjectName(QStringLiteral("GridProg"));
+  GridProgView->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(GridProgView, &TGridView::StateChanged, this, &TfmMain::Refresh);
+  Background->installEventFilter(this);
+
+  setMinimumSize(688, 300);
+  resize(688, 426 + menuBar()->sizeHint().height());
+}
+
+QAction* TfmMain::MakeAction(const QString& Name, const QString& Caption, const std::function<void()>& Handler) {
+  auto* A = new QAction(Caption, this);
+  A->setObjectName(Name);
+  A->setStatusTip(Caption);
+  A->setToolTip(Caption);
+  connect(A, &QAction::triggered, this, [this, Handler] { Handle(Handler); });
+  addAction(A);
+  return A;
+}
+
+void TfmMain::BuildMenus() {
+  ActFileOpenAll = MakeAction(QStringLiteral("ActFileOpenAll"), QStringLiteral("Ouvrir groupe de programmes..."),
+                              ActFileOpenAllExecute);
+  ActFileOpenAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  ActFileSaveAll = MakeAction(QStringLiteral("ActFileSaveAll"), QStringLiteral("Sauver groupe de programmes"),
+                              ActFileSaveAllExecute);
+  ActFileSaveAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  ActFileSaveAllAs = MakeAction(QStringLiteral("ActFileSaveAllAs"),
+                                QStringLiteral("Sauver groupe de programmes sous..."), ActFileSaveAllAsExecute);
+  ActProgNew = MakeAction(QStringLiteral("ActProgNew"), QStringLiteral("Nouveau programme"), ActProgNewExecute);
+  ActFileOpen = MakeAction(QStringLiteral("ActFileOpen"), QStringLiteral("Ouvrir programme unique..."),
+                           ActFileOpenExecute);
+  ActFileSave = MakeAction(QStringLiteral("ActFileSave"), QStringLiteral("Sauver programme en cours de sélection"),
+                           ActFileSaveExecute);
+  ActFileSaveAs = MakeAction(QStringLiteral("ActFileSaveAs"),
+                             QStringLiteral("Sauver programme en cours de sélection sous..."), ActFileSaveAsExecute);
+  ActAppClose = MakeAction(QStringLiteral("ActAppClose"), QStringLiteral("Quitter"), [this] { close(); });
+  ActAppClose->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+  ActProgRunOnce = MakeAction(QStringLiteral("ActProgRunOnce"), QStringLiteral("Boucle unique"), ActProgRunOnceExecute);
+  ActProgRunOnce->setCheckable(true);
+  ActProgResetOnStop =
+      MakeAction(QStringLiteral("ActProgResetOnStop"), QStringLiteral("Reset sur Stop"), ActProgResetOnStopExecute);
+  ActProgResetOnStop->setCheckable(true);
+  ActProgSetName = MakeAction(QStringLiteral("ActProgSetName"), QStringLiteral("Nom du programme..."),
+                              ActProgSetNameExecute);
+  ActGridFigureInsert = MakeAction(QStringLiteral("ActGridFigureInsert"),
+                                   QStringLiteral("Inserer ligne (au-dessus de la ligne sélectionnée)"),
+                                   ActGridFigureInsertExecute);
+  ActGridFigureInsert->setShortcut(QKeySequence(Qt::Key_Insert));
+  ActGridFigureAdd = MakeAction(QStringLiteral("ActGridFigureAdd"), QStringLiteral("Ajouter ligne (tout à la fin)"),
+                                ActGridFigureAddExecute);
+  ActGridFigureDel = MakeAction(QStringLiteral("ActGridFigureDel"), QStringLiteral("Supprimer ligne sélectionnée"),
+                                ActGridFigureDelExecute);
+  ActGridFigureDel->setShortcut(QKeySequence(Qt::Key_Delete));
+  ActGridCopyToClipboardAsBmp = MakeAction(
+      QStringLiteral("ActGridCopyToClipboardAsBmp"),
+      QStringLiteral("Copier grille programme comme image dans le presse papier"),
+      [this] { QGuiApplication::clipboard()->setPixmap(GridProgView->grab()); });
+  ActGridCopyToClipboardAsBmp->setToolTip(QString());
+
+  // The checkable commands follow the front panel; Qt's own toggling is undone by the redraw.
+  for (QAction* A : {ActProgRunOnce, ActProgResetOnStop}) A->setAutoRepeat(false);
+
+  FFileMenu = menuBar()->addMenu(QStringLiteral("Fichier"));
+  FFileMenu->setObjectName(QStringLiteral("mnuFile"));
+  FFileMenu->addAction(ActFileOpenAll);
+  FFileMenu->addAction(ActFileSaveAll);
+  FFileMenu->addAction(ActFileSaveAllAs);
+  FFileMenu->addSeparator();
+  FFileMenu->addAction(ActProgNew);
+  FFileMenu->addAction(ActFileOpen);
+  FFileMenu->addAction(ActFileSave);
+  FFileMenu->addAction(ActFileSaveAs);
+  FFileMenu->addSeparator();
+  FFileMenu->addAction(ActAppClose);
+  FRecentSeparator = FFileMenu->addSeparator();
+  FRecentSeparator->setVisible(false);
+
+  QMenu* Loop = menuBar()->addMenu(QStringLiteral("Bouclage"));
+  Loop->setObjectName(QStringLiteral("mnuLoop"));
+  Loop->addAction(ActProgRunOnce);
+  Loop->addAction(ActProgResetOnStop);
+  for (QMenu* M : {FFileMenu, Loop}) M->setToolTipsVisible(true);
+
+  auto* puGrid = new QMenu(this);
+  puGrid->setObjectName(QStringLiteral("puGrid"));
+  puGrid->addAction(ActGridFigureInsert);
+  puGrid->addAction(ActGridFigureAdd);
+  puGrid->addAction(ActGridFigureDel);
+  puGrid->addSeparator();
+  puGrid->addAction(ActProgSetName);
+  puGrid->addSeparator();
+  puGrid->addAction(ActFileOpen);
+  puGrid->addSeparator();
+  puGrid->addAction(ActGridCopyToClipboardAsBmp);
+  connect(GridProgView, &QWidget::customContextMenuRequested, this,
+          [this, puGrid](const QPoint& Pos) { puGrid->popup(GridProgView->viewport()->mapToGlobal(Pos)); });
+
+  auto* puMain = new QMenu(this);
+  puMain->setObjectName(QStringLiteral("puMain"));
+  puMain->addAction(ActProgSetName);
+  puMain->addSeparator();
+  puMain->addAction(ActFileOpen);
+  connect(Background, &QWidget::customContextMenuRequested, this,
+          [this, puMain](const QPoint& Pos) { puMain->popup(Background->mapToGlobal(Pos)); });
+}
+
+void TfmMain::PlaceGrid() {
+  // The grid is anchored to all four sides of the window.
+  GridProgView->setGeometry(8, 248, std::max(100, Background->width() - 16), std::max(60, Background->height() - 256));
+}
+
+void TfmMain::Handle(const std::function<void()>& Handler) {
+  App_RunCommand(Handler);
+  Refresh();
+}
+
+void TfmMain::Refresh() {
+  const TFrontPanel& S = Panel;
+  if (windowTitle() != S.Caption) setWindowTitle(S.Caption);
+  for (int N = 1; N <= ProgCount; ++N) {
+    const THtmlButton& B = S.btnProg[N];
+    btnProg[N]->SetCaption(B.Caption);
+    btnProg[N]->SetColors(B.Color, B.HoverColor, B.PressedColor);
+    btnProg[N]->SetMarked(S.PendingProg == N);
+    SetToolTipIfChanged(btnProg[N], B.Hint);
+  }
+  for (auto [W, B] : {std::pair{btnBlackout, &S.btnBlackout}, std::pair{btnForceOuts, &S.btnForceOuts}}) {
+    W->SetCaption(B->Caption);
+    W->SetColors(B->Color, B->HoverColor, B->PressedColor);
+    SetToolTipIfChanged(W, B->Hint);
+  }
+  lblInitCOMDisabled->setVisible(S.lblInitCOMDisabled);
+  lblInitLPTDisabled->setVisible(S.lblInitLPTDisabled);
+  lblInitUSBDisabled->setVisible(S.lblInitUSBDisabled);
+  SetCheckedSilently(cbProgSelectChangeAtEnd, S.cbProgSelectChangeAtEnd);
+  SetCheckedSilently(rbSpeedProg, S.rbSpeedProg);
+  SetCheckedSilently(rbSpeedFixed, !S.rbSpeedProg);
+  if (tbSpeedFixed->value() != S.tbSpeedFixed) {
+    const bool Old = tbSpeedFixed->blockSignals(true);
+    tbSpeedFixed->setValue(S.tbSpeedFixed);
+    tbSpeedFixed->blockSignals(Old);
+  }
+  if (tbSpeedFixed->isEnabled() != S.tbSpeedFixedEnabled) tbSpeedFixed->setEnabled(S.tbSpeedFixedEnabled);
+  ledRun->SetActive(S.ledRun);
+  SetLcd(DisplayTimer, S.DisplayTimer);
+  SetLcd(DisplayProg, S.DisplayProg);
+  SetLcd(displayLine, S.displayLine);
+  SetCheckedSilently(btnProgOn, S.btnProgOn);
+  SetCheckedSilently(btnProgOff, !S.btnProgOn);
+  SetCheckedSilently(rbProgAuto, S.rbProgAuto);
+  SetCheckedSilently(rbProgManu, !S.rbProgAuto);
+  SetCheckedSilently(rbProgAllowChange, S.rbProgAllowChange);
+  LedsOut->SetStates(S.LedsOut.Items);
+  LedsOut->SetColors(S.LedsOutLit, S.LedsOutUnlit);
+  ledsOutForced->SetStates(S.ledsOutForced.Items);
+  ledDriverLPT->SetActive(S.ledDriverLPT);
+  ledDriverCOM->SetActive(S.ledDriverCOM);
+  if (lblProg->text() != S.lblProg) {
+    lblProg->setText(S.lblProg);
+    lblProg->adjustSize();
+  }
+  if (ActProgRunOnce->isChecked() != S.ActProgRunOnce) ActProgRunOnce->setChecked(S.ActProgRunOnce);
+  if (ActProgResetOnStop->isChecked() != S.ActProgResetOnStop) ActProgResetOnStop->setChecked(S.ActProgResetOnStop);
+  if (ActProgSetName->text() != S.ActProgSetNameCaption) {
+    ActProgSetName->setText(S.ActProgSetNameCaption);
+    ActProgSetName->setToolTip(S.ActProgSetNameCaption);
+  }
+  RefreshRecentFiles();
+}
+
+void TfmMain::RefreshRecentFiles() {
+  const auto& List = Panel.RecentFiles;
+  bool Same = FRecentActions.size() == static_cast<qsizetype>(List.size());
+  for (qsizetype I = 0; Same && I < FRecentActions.size(); ++I)
+    Same = FRecentActions[I]->data().toString() == List[static_cast<size_t>(I)].Path;
+  if (Same) return;
+  qDeleteAll(FRecentActions);
+  FRecentActions.clear();
+  int Number = 0;
+  for (const TRecentFile& F : List) {
+    ++Number;
+    auto* A = new QAction(QStringLiteral("&%1 %2").arg(Number).arg(JvMRUManager1GetItemData(F.Path)), FFileMenu);
+    A->setObjectName(QStringLiteral("mnuRecent%1").arg(Number));
+    A->setData(F.Path);
+    A->setToolTip(F.Path);
+    const QString Path = F.Path;
+    const int Kind = F.Kind;
+    connect(A, &QAction::triggered, this, [this, Path, Kind] { Handle([Path, Kind] { JvMRUManager1Click(Path, Kind); }); });
+    FFileMenu->addAction(A);
+    FRecentActions.append(A);
+  }
+  FRecentSeparator->setVisible(!List.empty());
+}
+
+void TfmMain::RepaintGrid() { GridProgView->viewport()->update(); }
+
+QString TfmMain::OpenFileDialog(const QString& Filter) {
+  QFileDialog Dlg(this, QString(), AppPath, QtFilter(Filter));
+  Dlg.setObjectName(QStringLiteral("OpenDialog"));
+  Dlg.setOption(QFileDialog::DontUseNativeDialog);
+  Dlg.setFileMode(QFileDialog::AnyFile);
+  Dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  Dlg.setDefaultSuffix(rsDefaultExt);
+  if (Dlg.exec() != QDialog::Accepted || Dlg.selectedFiles().isEmpty()) return QString();
+  return Dlg.selectedFiles().first();
+}
+
+QString TfmMain::SaveFileDialog(const QString& Filter) {
+  QFileDialog Dlg(this, QString(), AppPath, QtFilter(Filter));
+  Dlg.setObjectName(QStringLiteral("SaveDialog"));
+  Dlg.setOption(QFileDialog::DontUseNativeDialog);
+  Dlg.setFileMode(QFileDialog::AnyFile);
+  Dlg.setAcceptMode(QFileDialog::AcceptSave);
+  Dlg.setDefaultSuffix(rsDefaultExt);
+  if (Dlg.exec() != QDialog::Accepted || Dlg.selectedFiles().isEmpty()) return QString();
+  return Dlg.selectedFiles().first();
+}
+
+TModalResult TfmMain::ShowProgSave() {
+  const int R = fmProgSaveDialog->Execute();
+  if (R == QDialog::Accepted) return TModalResult::mrOk;
+  if (R == TfmProgSave::mrIgnore) return TModalResult::mrIgnore;
+  return TModalResult::mrCancel;
+}
+
+bool TfmMain::InputQuery(const QString& Caption, const QString& Prompt, QString& Value) {
+  QInputDialog Dlg(this);
+  Dlg.setObjectName(QStringLiteral("InputQuery"));
+  Dlg.setWindowTitle(Caption);
+  Dlg.setLabelText(Prompt);
+  Dlg.setTextValue(Value);
+  Dlg.setOkButtonText(QStringLiteral("OK"));
+  Dlg.setCancelButtonText(QStringLiteral("Annuler"));
+  if (auto* Edit = Dlg.findChild<QLineEdit*>()) {
+    Edit->setMaxLength(255);
+    Edit->selectAll();
+  }
+  if (Dlg.exec() != QDialog::Accepted) return false;
+  Value = Dlg.textValue();
+  return true;
+}
+
+void TfmMain::ShowMessage(const QString& Text) {
+  QMessageBox Box(QMessageBox::NoIcon, rsAppTitle, Text, QMessageBox::Ok, this);
+  Box.setObjectName(QStringLiteral("MessageBox"));
+  Box.exec();
+}
+
+void TfmMain::ShowError(const QString& Text) {
+  QMessageBox Box(QMessageBox::Critical, rsAppTitle, Text, QMessageBox::Ok, this);
+  Box.setObjectName(QStringLiteral("ErrorBox"));
+  Box.exec();
+}
+
+void TfmMain::BeginBusy() {
+  if (FBusy++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TfmMain::EndBusy() {
+  if (FBusy > 0 && --FBusy == 0) QApplication::restoreOverrideCursor();
+}
+
+void TfmMain::Beep() { QApplication::beep(); }
+
+void TfmMain::StorePlacement() {
+  TWindowPlacement& W = Panel.Placement;
+  const QRect G = normalGeometry().isValid() ? normalGeometry() : geometry();
+  W.Valid = true;
+  W.Left = G.x();
+  W.Top = G.y();
+  W.Width = G.width();
+  W.Height = G.height();
+  W.Maximized = isMaximized();
+}
+
+void TfmMain::closeEvent(QCloseEvent* Event) {
+  if (FClosing) {
+    Event->ignore();
+    return;
+  }
+  FClosing = true;
+  StorePlacement();
+  const bool CanClose = FormCloseQuery();
+  FClosing = false;
+  Refresh();
+  if (!CanClose) {
+    Event->ignore();
+    return;
+  }
+  FormClose();
+  Event->accept();
+}
+
+bool TfmMain::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::ToolTip) {
+    auto* W = qobject_cast<QWidget*>(Watched);
+    if (W && !W->toolTip().isEmpty()) {
+      // Hints are rich text shown for 20 s; the coloured hints of the HTML buttons are made for a
+      // black background.
+      QPalette P = QToolTip::palette();
+      const bool Dark = qobject_cast<THtmlButtonWidget*>(W) != nullptr;
+      P.setColor(QPalette::ToolTipBase, Dark ? QColor(Qt::black) : QGuiApplication::palette().color(QPalette::ToolTipBase));
+      P.setColor(QPalette::ToolTipText, Dark ? QColor(Qt::white) : QGuiApplication::palette().color(QPalette::ToolTipText));
+      QToolTip::setPalette(P);
+      QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), W->toolTip(), W, QRect(), HintDisplayMs);
+      return true;
+    }
+  }
+  if (Watched == Background && Event->type() == QEvent::Resize) PlaceGrid();
+  if (Watched == lblProg && Event->type() == QEvent::MouseButtonDblClick) {
+    Handle(ActProgSetNameExecute);
+    return true;
+  }
+  return QMainWindow::eventFilter(Watched, Event);
+}

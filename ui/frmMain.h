@@ -1,0 +1,114 @@
+// The main window: program selection, playback controls, speed, blackout and forcing, the LED rows,
+// the status marks, the program grid and the menus. It shows the front panel and forwards every
+// user event to its handler; it also answers the logic's questions to the user.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+#include "uAppUi.h"
+#include "uArray.h"
+#include "uProgs.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLCDNumber;
+class QMenu;
+class QRadioButton;
+class QSlider;
+class QToolButton;
+class TGradientPanel;
+class TGridView;
+class THtmlButtonWidget;
+class TLedRowWidget;
+class TLedWidget;
+class TfmProgSave;
+
+class TfmMain : public QMainWindow, public IAppUi {
+  Q_OBJECT
+ public:
+  TfmMain();
+  ~TfmMain() override;
+
+  // IAppUi
+  void Refresh() override;
+  void RepaintGrid() override;
+  QString OpenFileDialog(const QString& Filter) override;
+  QString SaveFileDialog(const QString& Filter) override;
+  TModalResult ShowProgSave() override;
+  bool InputQuery(const QString& Caption, const QString& Prompt, QString& Value) override;
+  void ShowMessage(const QString& Text) override;
+  void ShowError(const QString& Text) override;
+  void BeginBusy() override;
+  void EndBusy() override;
+  void Beep() override;
+
+  // Controls, named as in the design.
+  TGradientPanel* Background;
+  TArray1<THtmlButtonWidget*, ProgCount> btnProg;
+  THtmlButtonWidget* btnBlackout;
+  THtmlButtonWidget* btnForceOuts;
+  QLabel* lblInitCOMDisabled;
+  QLabel* lblInitLPTDisabled;
+  QLabel* lblInitUSBDisabled;
+  QCheckBox* cbProgSelectChangeAtEnd;
+  QRadioButton* rbSpeedProg;
+  QRadioButton* rbSpeedFixed;
+  TLedWidget* ledRun;
+  QSlider* tbSpeedFixed;
+  QLCDNumber* DisplayTimer;
+  QLabel* lblProg;
+  QToolButton* btnProgOn;
+  QToolButton* btnProgOff;
+  QLCDNumber* DisplayProg;
+  QLCDNumber* displayLine;
+  QRadioButton* rbProgAuto;
+  QRadioButton* rbProgManu;
+  QCheckBox* rbProgAllowChange;
+  QWidget* btnProgNav;
+  TLedWidget* ledDriverLPT;
+  TLedWidget* ledDriverCOM;
+  TLedRowWidget* ledsOutForced;
+  TLedRowWidget* LedsOut;
+  TGridView* GridProgView;
+  TfmProgSave* fmProgSaveDialog;
+
+  // Commands.
+  QAction* ActFileOpenAll;
+  QAction* ActFileSaveAll;
+  QAction* ActFileSaveAllAs;
+  QAction* ActProgNew;
+  QAction* ActFileOpen;
+  QAction* ActFileSave;
+  QAction* ActFileSaveAs;
+  QAction* ActAppClose;
+  QAction* ActProgRunOnce;
+  QAction* ActProgResetOnStop;
+  QAction* ActProgSetName;
+  QAction* ActGridFigureInsert;
+  QAction* ActGridFigureAdd;
+  QAction* ActGridFigureDel;
+  QAction* ActGridCopyToClipboardAsBmp;
+
+ protected:
+  void closeEvent(QCloseEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  QMenu* FFileMenu = nullptr;
+  QAction* FRecentSeparator = nullptr;
+  QList<QAction*> FRecentActions;
+  int FBusy = 0;
+  bool FClosing = false;
+
+  void BuildControls();
+  void BuildMenus();
+  void PlaceGrid();
+  // Runs a handler of the logic, reports a refused write, then redraws.
+  void Handle(const std::function<void()>& Handler);
+  QAction* MakeAction(const QString& Name, const QString& Caption, const std::function<void()>& Handler);
+  void RefreshRecentFiles();
+  void StorePlacement();
+};

@@ -1,0 +1,152 @@
+#include "uWidgets.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextDocument>
+
+QColor ToQColor(TColor C) { return QColor::fromRgb(QRgb(C & 0xFFFFFF)); }
+
+// ---- THtmlButtonWidget ----
+
+THtmlButtonWidget::THtmlButtonWidget(QWidget* Parent)
+    : QAbstractButton(Parent), FBackground(ToQColor(clSilver)), FHover(ToQColor(clSilver)), FPressed(ToQColor(clLime)) {
+  setAttribute(Qt::WA_Hover);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void THtmlButtonWidget::SetCaption(const QString& Html) {
+  if (Html == FCaption) return;
+  FCaption = Html;
+  update();
+}
+
+void THtmlButtonWidget::SetColors(TColor Background, TColor Hover, TColor Pressed) {
+  const QColor B = ToQColor(Background), H = ToQColor(Hover), P = ToQColor(Pressed);
+  if (B == FBackground && H == FHover && P == FPressed) return;
+  FBackground = B;
+  FHover = H;
+  FPressed = P;
+  update();
+}
+
+void THtmlButtonWidget::SetMarked(bool Marked) {
+  if (Marked == FMarked) return;
+  FMarked = Marked;
+  update();
+}
+
+void THtmlButtonWidget::enterEvent(QEnterEvent* Event) {
+  update();
+  QAbstractButton::enterEvent(Event);
+}
+
+void THtmlButtonWidget::leaveEvent(QEvent* Event) {
+  update();
+  QAbstractButton::leaveEvent(Event);
+}
+
+void THtmlButtonWidget::paintEvent(QPaintEvent*) {
+  QPainter P(this);
+  P.setRenderHint(QPainter::Antialiasing);
+  const QColor Fill = isDown() ? FPressed : (underMouse() ? FHover : FBackground);
+  const QRectF R = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QLinearGradient G(R.topLeft(), R.bottomLeft());
+  G.setColorAt(0, Fill.lighter(125));
+  G.setColorAt(1, Fill.darker(115));
+  P.setBrush(G);
+  P.setPen(QPen(QColor(40, 40, 40), 1));
+  P.drawRoundedRect(R, 4, 4);
+  if (FMarked) {
+    P.setBrush(Qt::NoBrush);
+    P.setPen(QPen(QColor(255, 255, 0), 2, Qt::DashLine));
+    P.drawRoundedRect(R.adjusted(2, 2, -2, -2), 3, 3);
+  }
+  QTextDocument Doc;
+  Doc.setDefaultFont(font());
+  Doc.setDocumentMargin(0);
+  Doc.setHtml(FCaption);
+  Doc.setTextWidth(width() - 4);
+  const qreal Y = (height() - Doc.size().height()) / 2 + (isDown() ? 1 : 0);
+  P.translate(2, Y);
+  Doc.drawContents(&P);
+}
+
+// ---- TLedWidget ----
+
+TLedWidget::TLedWidget(TColor Lit, TColor Unlit, QWidget* Parent)
+    : QWidget(Parent), FLit(ToQColor(Lit)), FUnlit(ToQColor(Unlit)) {}
+
+void TLedWidget::SetActive(bool Active) {
+  if (Active == FActive) return;
+  FActive = Active;
+  update();
+}
+
+void TLedWidget::paintEvent(QPaintEvent*) {
+  QPainter P(this);
+  P.setRenderHint(QPainter::Antialiasing);
+  const QColor C = FActive ? FLit : FUnlit;
+  const QRectF R = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QRadialGradient G(R.center() - QPointF(R.width() / 5, R.height() / 5), R.width() / 1.5);
+  G.setColorAt(0, C.lighter(160));
+  G.setColorAt(1, C);
+  P.setBrush(G);
+  P.setPen(QPen(QColor(20, 20, 20), 1));
+  P.drawEllipse(R);
+}
+
+// ---- TLedRowWidget ----
+
+TLedRowWidget::TLedRowWidget(QWidget* Parent) : QWidget(Parent), FLit(ToQColor(clLime)), FUnlit(ToQColor(clGreen)) {}
+
+void TLedRowWidget::SetStates(const std::array<bool, 32>& States) {
+  if (States == FStates) return;
+  FStates = States;
+  update();
+}
+
+void TLedRowWidget::SetColors(TColor Lit, TColor Unlit) {
+  const QColor L = ToQColor(Lit), U = ToQColor(Unlit);
+  if (L == FLit && U == FUnlit) return;
+  FLit = L;
+  FUnlit = U;
+  update();
+}
+
+void TLedRowWidget::paintEvent(QPaintEvent*) {
+  QPainter P(this);
+  const qreal W = width() / 32.0;
+  for (int I = 0; I < 32; ++I) {
+    const QRectF R(I * W + 1, 0, W - 2, height());
+    P.fillRect(R, FStates[static_cast<size_t>(I)] ? FLit : FUnlit);
+    P.setPen(QColor(0, 0, 0, 120));
+    P.drawRect(R.adjusted(0, 0, -1, -1));
+  }
+}
+
+void TLedRowWidget::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton) Q_EMIT MouseDown(static_cast<int>(Event->position().x()), width());
+  QWidget::mousePressEvent(Event);
+}
+
+// ---- TGradientPanel ----
+
+TGradientPanel::TGradientPanel(QWidget* Parent) : QWidget(Parent) { setAutoFillBackground(false); }
+
+void TGradientPanel::paintEvent(QPaintEvent*) {
+  QPainter P(this);
+  QLinearGradient G(0, 0, 0, height());
+  G.setColorAt(0, Qt::black);
+  G.setColorAt(1, QColor(128, 128, 128));
+  P.fillRect(rect(), G);
+  // The lines that separate the selection, speed and playback areas.
+  P.setPen(QColor(110, 110, 110));
+  P.drawLine(8, 99, width() - 8, 99);
+  P.drawLine(8, 146, width() - 8, 146);
+  // The two short lines that join the force button to the forcing LED row.
+  P.setPen(QColor(0, 255, 255));
+  P.drawLine(640, 217, 640, 231);
+  P.drawLine(640, 231, 644, 231);
+}

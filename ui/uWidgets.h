@@ -1,0 +1,87 @@
+// Small painted widgets of the main window: the HTML push button, the LED, the row of 32 LEDs, the
+// gradient background and the step navigator.
+#pragma once
+
+#include <array>
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QToolButton>
+#include <QWidget>
+
+#include "uColors.h"
+
+QColor ToQColor(TColor C);
+
+// A push button whose caption is rich text (paragraph alignment, font colour and size, bold, line
+// breaks), with background, hover and pressed colours.
+class THtmlButtonWidget : public QAbstractButton {
+  Q_OBJECT
+ public:
+  explicit THtmlButtonWidget(QWidget* Parent = nullptr);
+  void SetCaption(const QString& Html);
+  void SetColors(TColor Background, TColor Hover, TColor Pressed);
+  // A dashed yellow frame marks a program chosen to follow the running one.
+  void SetMarked(bool Marked);
+  const QString& Caption() const { return FCaption; }
+  QColor Background() const { return FBackground; }
+  QSize sizeHint() const override { return {73, 49}; }
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void enterEvent(QEnterEvent* Event) override;
+  void leaveEvent(QEvent* Event) override;
+
+ private:
+  QString FCaption;
+  QColor FBackground, FHover, FPressed;
+  bool FMarked = false;
+};
+
+// A round LED.
+class TLedWidget : public QWidget {
+  Q_OBJECT
+ public:
+  TLedWidget(TColor Lit, TColor Unlit, QWidget* Parent = nullptr);
+  void SetActive(bool Active);
+  bool Active() const { return FActive; }
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  QColor FLit, FUnlit;
+  bool FActive = false;
+};
+
+// A row of 32 LEDs, LED 1 on the left.
+class TLedRowWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TLedRowWidget(QWidget* Parent = nullptr);
+  void SetStates(const std::array<bool, 32>& States);
+  void SetColors(TColor Lit, TColor Unlit);
+  bool State(int Index) const { return FStates[static_cast<size_t>(Index - 1)]; }
+  QColor LitColor() const { return FLit; }
+
+ Q_SIGNALS:
+  void MouseDown(int X, int Width);
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+
+ private:
+  std::array<bool, 32> FStates{};
+  QColor FLit, FUnlit;
+};
+
+// The window's background: a gradient from black to grey, with the lines that separate its areas.
+class TGradientPanel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TGradientPanel(QWidget* Parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+};
