@@ -23,6 +23,11 @@ QString IfThenStr(bool Condition, const QString& IfTrue, const QString& IfFalse)
 // Asks the desktop to open the file with its default handler; the result is ignored.
 void ShellOpen(const QString& FileName);
 
+// True when FileName may be written: its folder exists and is writable, and the file, when it
+// exists, is writable. A folder or file whose mode gives its owner no write right counts as
+// read-only even for a privileged user.
+bool Utils_CanWriteFile(const QString& FileName);
+
 // Pads Text with Fill on the side named by the first letter of Side ("L" or "R", any case) up to
 // Width characters, or cuts it to its first Width characters. Any other side leaves a shorter text as is.
 QString PadStr(const QString& Text, const QString& Side, QChar Fill, uint16_t Width);
