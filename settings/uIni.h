@@ -10,8 +10,10 @@
 // - A written key replaces its value where it stands, or is appended at the end of its section;
 //   a new section is appended at the end of the file; erasing a section removes its header and all
 //   its lines.
-// - Lines are written with CR LF. A new file is Windows-1252; a file that starts with a UTF-16LE
-//   byte-order mark is read and written back as UTF-16LE.
+// - Lines are read ending with CR LF, LF or CR and written with CR LF. A new file is Windows-1252
+//   (characters it cannot hold are written as "?"); a file that starts with a UTF-16LE or a UTF-8
+//   byte-order mark is read and written back in that encoding, with its mark.
+// - A written value never spans lines: line breaks in it are written as blanks.
 #pragma once
 
 #include <QByteArray>
@@ -70,12 +72,16 @@ class TIniFile {
   void WriteString(const QString& Section, const QString& Key, const QString& Value);
   void WriteInteger(const QString& Section, const QString& Key, int32_t Value);
   void WriteBool(const QString& Section, const QString& Key, bool Value);  // "1" or "0"
+  // Removes the section's header and all its lines; a repeated section goes with all its copies.
   void EraseSection(const QString& Section);
 
   // The document as it would be written: encoded text with CR LF line ends.
   QByteArray ToBytes() const;
-  // Writes the whole document to FileName atomically (temporary file, then rename). A refused
-  // write raises EWriteError and leaves the file as it was.
+  // Writes the whole document to FileName atomically (temporary file, then rename), keeping the
+  // file's permissions. A refused write raises EWriteError and leaves the file as it was: a
+  // missing or read-only folder, a read-only file (no write right for its owner counts, even for
+  // a privileged user), a full disk, or a file that exists but could not be read when the
+  // document was opened (writing would lose its content).
   void UpdateFile() const;
 
  private:
