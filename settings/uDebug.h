@@ -18,3 +18,6 @@ void Debug_Close();
 // The time stamp of a log line for the given moment: locale short date, a blank, locale long
 // time; the date alone at exactly midnight.
 QString Debug_TimeStamp(const class QDateTime& When);
+// The same in the formats of the given locale (the log uses the system locale). The time-zone part
+// of the long time format is left out: the stamp shows local wall-clock time.
+QString Debug_TimeStamp(const QDateTime& When, const class QLocale& Locale);
