@@ -1,9 +1,11 @@
 // Parallel-port output: 8 outputs on LPT1, 8 + 8 on LPT1 and LPT2, or 32 outputs on LPT1 through
-// four external latches selected by the control lines.
+// four external latches selected by the control lines. Every register goes through the port-I/O
+// layer (uPortIO.h); nothing is written while it is not ready.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "uProgs.h"
 
@@ -14,17 +16,31 @@ struct TLptPort {
 
 extern TLptPort Lpt1;  // 888 (0x378) by default
 extern TLptPort Lpt2;  // 632 (0x278) by default
-// The program's own record of having loaded the driver; it does not gate the writes.
+// The program's own record of having loaded the driver; it drives the lamp Panel.ledDriverLPT and
+// does not gate the writes.
 extern bool LptDriverLoaded;
 
-using TLptByte = std::array<bool, 8>;  // eight output states, lowest output first
+using TLptByte = std::array<bool, 8>;  // eight output states, lowest output first (bit 0)
 
+// Writes 0 to the control register, then the data byte; logs the byte when DebugOn is set.
+// Returns false when the write failed (the error is caught here).
 bool Lpt_WriteData(TLptPort& Port, const TLptByte& Outs);
+// Sets the four control lines to the levels given (the register inverts Strobe, Autofeed and
+// Select); logs the value when DebugOn is set. Returns false when the write failed.
 bool Lpt_WriteControl(TLptPort& Port, bool Strobe, bool Autofeed, bool Init, bool Select);
+// Writes the figure in the mode of ProgBank.OutType: latched for ot16, ot24 and ot32, two ports for
+// ot8p8, the data lines of LPT1 otherwise. During a blackout without forcing, every output goes off.
 void Lpt_WriteFigure(TFigure Figure);
+// Start-up: restarts the driver, switches the outputs off when the interface is a parallel one,
+// and leaves the driver unloaded.
 void Lpt_Init();
 void Lpt_DriverLoad();
 void Lpt_DriverUnload();
 
-// Back to the process-start state (addresses 888 and 632, driver not loaded).
+// The wait between register writes, in milliseconds; by default Delay, which processes events.
+// An empty function puts the default back.
+void Lpt_SetWaitHook(std::function<void(uint32_t)> Wait);
+
+// Back to the process-start state (addresses 888 and 632, byte access, driver not loaded, waits
+// through Delay).
 void Lpt_Reset();

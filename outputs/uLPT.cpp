@@ -1,0 +1,193 @@
+#include "uLPT.h"
+
+#include <algorithm>
+
+#include "uDebug.h"
+#include "uPanel.h"
+#include "uPortIO.h"
+#include "uRes.h"
+#include "uUserPrefs.h"
+#include "uUtils.h"
+
+TLptPort Lpt1{888, 0};
+TLptPort Lpt2{632, 0};
+bool LptDriverLoaded = false;
+
+namespace {
+
+std::function<void(uint32_t)> WaitHook;
+
+void Wait(uint32_t Ms) {
+  if (WaitHook)
+    WaitHook(Ms);
+  else
+    Delay(Ms);
+}
+
+// A wait from the preferences; a negative value (hand-edited file) would otherwise read as a wait
+// of some 49 days.
+uint32_t PrefWait(int32_t Ms) { return static_cast<uint32_t>(std::max<int32_t>(Ms, 0)); }
+
+uint16_t ControlAddress(const TLptPort& Port) { return static_cast<uint16_t>(Port.Address + 2); }
+
+// Outputs 8g-7 to 8g of the figure, lowest first.
+TLptByte Group(const TFigure& Figure, int G) {
+  TLptByte Outs{};
+  for (int K = 0; K < 8; ++K) Outs[static_cast<size_t>(K)] = Figure.Outs[8 * G - 7 + K];
+  return Outs;
+}
+
+QString Level(const QString& Name, bool Value) { return Name + (Value ? QLatin1Char('1') : QLatin1Char('0')); }
+
+// The data lines of LPT1 (and LPT2 with two ports), each write followed by the data wait when
+// delays are switched on.
+void WriteDataLines(const TFigure& Figure, bool TwoPorts) {
+  const bool AddDelay = UserPrefs.LptCtrlAddDelay;
+  Lpt_WriteData(Lpt1, Group(Figure, 1));
+  if (AddDelay) Wait(PrefWait(UserPrefs.LptDataBlocDelay));
+  if (!TwoPorts) return;
+  Lpt_WriteData(Lpt2, Group(Figure, 2));
+  if (AddDelay) Wait(PrefWait(UserPrefs.LptDataBlocDelay));
+}
+
+// Every control line of LPT1 at 0 (register 11).
+void ControlIdle() { Lpt_WriteControl(Lpt1, false, false, false, false); }
+
+// Groups 1 to Groups on LPT1: each group's byte on the data lines, then a pulse on its own control
+// line (Select, Init, Autofeed, Strobe) tells its latch to take it.
+void WriteLatched(const TFigure& Figure, int Groups) {
+  const bool AddDelay = UserPrefs.LptCtrlAddDelay;
+  const uint32_t DataWait = AddDelay ? PrefWait(UserPrefs.LptDataBlocDelay) : 1;
+  const uint32_t CtrlWait = AddDelay ? PrefWait(UserPrefs.LptCtrlDelay) : 1;
+  for (int G = 1; G <= Groups; ++G) {
+    Lpt_WriteData(Lpt1, Group(Figure, G));
+    Wait(DataWait);
+    ControlIdle();
+    Lpt_WriteControl(Lpt1, G == 4, G == 3, G == 2, G == 1);
+    Wait(CtrlWait);
+    ControlIdle();
+    Wait(CtrlWait);
+  }
+}
+
+template <typename F>
+void IgnoringErrors(F&& Operation) {
+  try {
+    Operation();
+  } catch (...) {
+    // The library's own result is not used: the driver load that follows reports the state.
+  }
+}
+
+}  // namespace
+
+bool Lpt_WriteData(TLptPort& Port, const TLptByte& Outs) {
+  try {
+    IPortIO& Io = PortIO();
+    Io.WritePort(ControlAddress(Port), Port.Width, 0);
+    if (!Io.Ready()) return true;
+    uint8_t Data = 0;
+    QString Bits;
+    for (int K = 0; K < 8; ++K) {
+      const bool On = Outs[static_cast<size_t>(K)];
+      if (On) Data = static_cast<uint8_t>(Data | (1u << K));
+      Bits += On ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    Io.WritePort(Port.Address, Port.Width, Data);
+    if (UserPrefs.DebugOn) Debug_Write(rsFmtLptWriteData.arg(Port.Address).arg(Data).arg(Bits));
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool Lpt_WriteControl(TLptPort& Port, bool Strobe, bool Autofeed, bool Init, bool Select) {
+  try {
+    const uint8_t Value = static_cast<uint8_t>((Strobe ? 0 : 1) + (Autofeed ? 0 : 2) + (Init ? 4 : 0) + (Select ? 0 : 8));
+    IPortIO& Io = PortIO();
+    if (!Io.Ready()) return true;
+    Io.WritePort(ControlAddress(Port), Port.Width, Value);
+    if (UserPrefs.DebugOn)
+      Debug_Write(rsFmtLptWriteControl.arg(Port.Address)
+                      .arg(Value)
+                      .arg(Level(rsLptStrobe, Strobe), Level(rsLptAutofeed, Autofeed), Level(rsLptInitLine, Init),
+                           Level(rsLptSelect, Select)));
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void Lpt_WriteFigure(TFigure Figure) {
+  if (ProgBank.Blackout && !ProgBank.Forced) Figure = AllOffFigure;
+  switch (ProgBank.OutType) {
+    case ot16:
+      WriteLatched(Figure, 2);
+      break;
+    case ot24:
+      WriteLatched(Figure, 3);
+      break;
+    case ot32:
+      WriteLatched(Figure, 4);
+      break;
+    case ot8p8:
+      WriteDataLines(Figure, true);
+      break;
+    default:
+      WriteDataLines(Figure, false);
+      break;
+  }
+}
+
+void Lpt_Init() {
+  Lpt1.Width = 0;
+  Lpt2.Width = 0;
+  if (UserPrefs.DebugOn) Debug_Write(rsLptInit);
+  IPortIO& Io = PortIO();
+  IgnoringErrors([&] { Io.StopDriver(); });
+  IgnoringErrors([&] { Io.StartDriver(); });
+  IgnoringErrors([&] { Io.EnableDirectAccess(); });
+  if (!LptDriverLoaded) Lpt_DriverLoad();
+  if (OutType_IsLpt(ProgBank.OutType)) {
+    if (UserPrefs.DebugOn) Debug_Write(rsDebugBlackout);
+    Lpt_WriteFigure(AllOffFigure);
+  }
+  Lpt_DriverUnload();
+}
+
+void Lpt_DriverLoad() {
+  try {
+    PortIO().StartDriver();
+    LptDriverLoaded = PortIO().Ready();
+  } catch (...) {
+    LptDriverLoaded = false;
+  }
+  Panel.ledDriverLPT = LptDriverLoaded;
+  if (UserPrefs.DebugOn) {
+    Debug_Write(rsLptDriverLoad);
+    Debug_Write(LptDriverLoaded ? rsLptDriverLoadOk : rsLptDriverLoadError);
+  }
+}
+
+void Lpt_DriverUnload() {
+  try {
+    PortIO().StopDriver();
+  } catch (...) {
+    // Unloading never fails as far as the program is concerned.
+  }
+  LptDriverLoaded = false;
+  Panel.ledDriverLPT = false;
+  if (UserPrefs.DebugOn) {
+    Debug_Write(rsLptDriverUnload);
+    Debug_Write(rsLptDriverUnloadOk);
+  }
+}
+
+void Lpt_SetWaitHook(std::function<void(uint32_t)> Hook) { WaitHook = std::move(Hook); }
+
+void Lpt_Reset() {
+  Lpt1 = TLptPort{888, 0};
+  Lpt2 = TLptPort{632, 0};
+  LptDriverLoaded = false;
+  WaitHook = nullptr;
+}
