@@ -1,0 +1,88 @@
+// Shared set-up of the parallel-port tests: a recording port-I/O backend that also records the
+// writer's waits, a fresh bank, panel and preferences, and a debug log in a temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <initializer_list>
+#include <vector>
+
+#include "uDebug.h"
+#include "uLPT.h"
+#include "uPanel.h"
+#include "uPaths.h"
+#include "uPortIORecording.h"
+#include "uProgs.h"
+#include "uRes.h"
+#include "uUserPrefs.h"
+
+using TEvents = std::vector<TPortIOEvent>;
+
+inline TPortIOEvent W(uint16_t Address, uint32_t Value) { return TPortIOEvent::MakeWrite(Address, Value); }
+inline TPortIOEvent Wt(uint32_t Ms) { return TPortIOEvent::MakeWait(Ms); }
+inline TPortIOEvent Op(TPortIOEvent::TKind Kind) { return TPortIOEvent::Make(Kind); }
+
+// Concatenates sequences of events, outputs or log lines.
+template <typename C>
+C Cat(std::initializer_list<C> Parts) {
+  C All;
+  for (const C& Part : Parts)
+    for (const auto& Item : Part) All.push_back(Item);
+  return All;
+}
+
+inline void PrintTo(const TPortIOEvent& E, std::ostream* Os) {
+  static const char* Names[] = {"Write", "Wait", "StartDriver", "StopDriver", "EnableDirectAccess"};
+  *Os << Names[E.Kind];
+  if (E.Kind == TPortIOEvent::Write) *Os << "(" << E.Address << ", w" << int(E.Width) << ", " << E.Value << ")";
+  if (E.Kind == TPortIOEvent::Wait) *Os << "(" << E.Value << " ms)";
+}
+
+class LptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(LogDir.isValid());
+    Debug_Close();
+    SavedDebugFileName = DebugFileName;
+    DebugFileName = LogDir.filePath(rsDebugFile);
+    Progs_ResetAll();
+    Panel_Reset();
+    UserPrefs = TUserPrefs{};
+    UserPrefs.DebugOn = true;
+    Lpt_Reset();
+    Rec = &PortIO_UseRecording(true);
+    Lpt_SetWaitHook([this](uint32_t Ms) { Rec->Wait(Ms); });
+  }
+
+  void TearDown() override {
+    Debug_Close();
+    DebugFileName = SavedDebugFileName;
+    Lpt_Reset();
+    PortIO_Set(nullptr);
+    UserPrefs = TUserPrefs{};
+    Progs_ResetAll();
+    Panel_Reset();
+  }
+
+  // The messages of the debug log, without time stamps and header lines.
+  QStringList LogMessages() const {
+    QFile File(DebugFileName);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    QStringList Messages;
+    const QString Separator = QStringLiteral(" : ");
+    for (const QString& Line : QString::fromUtf8(File.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+      const qsizetype At = Line.indexOf(Separator);
+      if (At < 0) continue;
+      const QString Message = Line.mid(At + Separator.size());
+      if (Message != rsDebugCreated) Messages << Message;
+    }
+    return Messages;
+  }
+
+  QTemporaryDir LogDir;
+  QString SavedDebugFileName;
+  TPortIORecording* Rec = nullptr;
+};
