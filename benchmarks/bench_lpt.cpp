@@ -1,0 +1,27 @@
+// A full 32-output parallel frame (twenty register writes, twelve waits of more than 1 ms with
+// LptCtrlAddDelay clear) through the recording backend and the real Delay. Goals: median wall time
+// under 30 ms, CPU time under 3 ms (the waits must not spin).
+#include <benchmark/benchmark.h>
+
+#include "uLPT.h"
+#include "uPortIORecording.h"
+#include "uProgs.h"
+#include "uUserPrefs.h"
+
+static void BM_LptFrameOt32(benchmark::State& State) {
+  Progs_ResetAll();
+  Lpt_Reset();
+  UserPrefs = TUserPrefs{};
+  TPortIORecording& Rec = PortIO_UseRecording(true);
+  ProgBank.OutType = ot32;
+  TFigure Figure;
+  for (int O = 1; O <= OutCount; O += 3) Figure.Outs[O] = true;
+
+  for (auto _ : State) {
+    Rec.Events.clear();
+    Lpt_WriteFigure(Figure);
+  }
+  if (Rec.Events.size() != 20) State.SkipWithError("a frame is twenty register writes");
+  PortIO_Set(nullptr);
+}
+BENCHMARK(BM_LptFrameOt32)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(7)->ReportAggregatesOnly(true);
