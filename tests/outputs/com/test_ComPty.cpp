@@ -1,0 +1,149 @@
+// The serial writer on QSerialPort, through pseudo-terminals mapped as COM numbers; the device map
+// and the console guard.
+#include <QSerialPort>
+
+#include <sys/ioctl.h>
+
+#include "ComFixture.h"
+#include "uRes.h"
+
+namespace {
+
+class ComPtyTest : public ComTest {
+ protected:
+  TPty Pty;
+  QStringList Opened;  // every device a line was asked to open
+
+  void SetUp() override {
+    ComTest::SetUp();
+    ASSERT_FALSE(Pty.SlaveName.isEmpty());
+    Com_SetLineFactory([this] { return std::make_unique<TRecordingLine>(Opened); });
+    MapCom1(Pty.SlaveName);
+  }
+
+  // COM1 is Device; every other number has no device.
+  static void MapCom1(const QString& Device) {
+    Com_SetDeviceResolver([Device](int N) { return N == 1 ? Device : QString(); });
+  }
+};
+
+}  // namespace
+
+TEST_F(ComPtyTest, FrameReachesTheOtherEnd) {
+  // A pseudo-terminal has no modem lines: RTS is refused, and the frame must still go out.
+  int Rts = TIOCM_RTS;
+  ASSERT_NE(::ioctl(Pty.Slave, TIOCMBIS, &Rts), 0);
+
+  Com_DetectPorts();
+  EXPECT_TRUE(ComPorts[1].Present && ComPorts[1].Created);
+  for (int N = 2; N <= ComSlotCount; ++N) EXPECT_FALSE(ComPorts[N].Present) << N;
+  EXPECT_EQ(Opened, QStringList{Pty.SlaveName});
+
+  // The real wait after opening.
+  Com_SetOpenWait(ComOpenWaitMs);
+  QElapsedTimer Clock;
+  Clock.start();
+  ASSERT_TRUE(Com_Open(1));
+  EXPECT_GT(Clock.elapsed(), static_cast<qint64>(ComOpenWaitMs));
+  EXPECT_TRUE(Panel.ledDriverCOM);
+  EXPECT_EQ(Ui.BusyCalls, 1);
+  EXPECT_EQ(Ui.BusyDepth, 0);
+  Com_SetOpenWait(0);
+
+  Com_WriteFigure(FigureOf({1, 32}));
+  EXPECT_EQ(Pty.Read(5), Hex("0280000001"));
+  EXPECT_TRUE(Pty.Read(1, 50).isEmpty());
+  Com_WriteFigure(FigureOf({10}));
+  EXPECT_EQ(Pty.Read(5), Hex("0200400000"));
+
+  EXPECT_TRUE(Com_Close(1));
+  EXPECT_FALSE(Panel.ledDriverCOM);
+  // Written although DebugOn is clear.
+  EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsComClosed}));
+
+  // Closed: the frame is dropped silently.
+  Com_WriteFigure(FigureOf({1}));
+  EXPECT_TRUE(Pty.Read(1, 50).isEmpty());
+}
+
+TEST_F(ComPtyTest, PortHeldByAnotherProgramIsPresentButDoesNotOpen) {
+  QSerialPort Holder;
+  Holder.setPortName(Pty.SlaveName);
+  ASSERT_TRUE(Holder.open(QIODevice::ReadWrite));
+
+  Com_DetectPorts();
+  EXPECT_TRUE(ComPorts[1].Present);
+  EXPECT_TRUE(ComPorts[1].Created);
+  EXPECT_FALSE(Com_Open(1));
+  EXPECT_FALSE(Panel.ledDriverCOM);
+  EXPECT_EQ(LogMessages(), QStringList{rsComClosed});
+
+  // Once released, the port serves.
+  Holder.close();
+  EXPECT_TRUE(Com_Open(1));
+  Com_WriteFigure(FigureOf({8}));
+  EXPECT_EQ(Pty.Read(5), Hex("0201000000"));
+}
+
+TEST_F(ComPtyTest, PresenceAndTheConsole) {
+  // A second pseudo-terminal plays the console, named in a console list as the kernel writes it.
+  TPty Console;
+  ASSERT_TRUE(Console.SlaveName.startsWith(QStringLiteral("/dev/")));
+  const QString ListFile = Dir.filePath(QStringLiteral("active"));
+  {
+    QFile F(ListFile);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write("tty0 " + Console.SlaveName.mid(5).toLocal8Bit() + "\n");
+  }
+  Com_SetConsoleListFile(ListFile);
+  const QString Link = Dir.filePath(QStringLiteral("console-link"));
+  ASSERT_TRUE(QFile::link(Console.SlaveName, Link));
+  const QString Plain = Dir.filePath(QStringLiteral("plain-file"));
+  {
+    QFile F(Plain);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+  }
+
+  struct Case {
+    QString Device;
+    bool Present, Probed;
+  };
+  const std::vector<Case> Cases = {
+      {Pty.SlaveName, true, true},
+      {Dir.filePath(QStringLiteral("no-such-device")), false, true},
+      {Plain, false, true},  // not a serial device
+      {Console.SlaveName, false, false},
+      {Link, false, false},  // another path to the console device
+      {QStringLiteral("/dev/console"), false, false},
+      {QStringLiteral("/dev/tty"), false, false},
+  };
+  Com_SetDeviceResolver([&Cases](int N) { return N <= int(Cases.size()) ? Cases[N - 1].Device : QString(); });
+  Com_DetectPorts();
+  for (int N = 1; N <= int(Cases.size()); ++N) {
+    SCOPED_TRACE(Cases[N - 1].Device.toStdString());
+    EXPECT_EQ(ComPorts[N].Present, Cases[N - 1].Present);
+    EXPECT_EQ(Opened.contains(Cases[N - 1].Device), Cases[N - 1].Probed);
+  }
+
+  // Slot 1 pointed at the console refuses to open without touching it.
+  Opened.clear();
+  ASSERT_TRUE(Com_SetNumber(1, 4, false));
+  EXPECT_FALSE(Com_Open(1));
+  EXPECT_TRUE(Opened.isEmpty());
+}
+
+TEST(ComDeviceMap, ComNumbersNameSerialDevicesUnlessThePreferencesSayOtherwise) {
+  QTemporaryDir Dir;
+  const QString Saved = IniFileName;
+  IniFileName = Dir.filePath(QStringLiteral("Vestrio.ini"));
+  {
+    QFile F(IniFileName);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write("[ComDevices]\r\nCOM2=/dev/ttyUSB0\r\nCOM16= /dev/ttyACM1 \r\n");
+  }
+  const std::pair<int, const char*> Cases[] = {
+      {0, ""}, {-1, ""}, {1, "/dev/ttyS0"}, {2, "/dev/ttyUSB0"}, {3, "/dev/ttyS2"}, {16, "/dev/ttyACM1"},
+  };
+  for (const auto& [N, Device] : Cases) EXPECT_EQ(Com_DefaultDeviceName(N), QString::fromLatin1(Device)) << N;
+  IniFileName = Saved;
+}
