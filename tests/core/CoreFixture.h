@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "QtPrinters.h"
 #include "ScriptedUi.h"
 #include "uGrid.h"
 #include "uPanel.h"

@@ -1,0 +1,193 @@
+#include "EngineFixture.h"
+#include "uIni.h"
+#include "uPrefs.h"
+#include "uProgFiles.h"
+
+class FileCmdsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    FormCreate();
+  }
+  QString Path(const QString& Name) const { return Dir.filePath(Name); }
+  // Program N edited in the grid as a user would: selected, one output toggled.
+  static void Edit(int N) {
+    btnProg1Click(N);
+    GridProgClickCell(1, N, true);
+  }
+  QString SavedGroup(const QString& Name) {
+    Ui.SaveAnswers.push_back(Path(Name));
+    App_RunCommand(ActFileSaveAllAsExecute);
+    return Path(Name);
+  }
+};
+
+TEST_F(FileCmdsTest, OpeningAGroupPromptsOnlyWhenSomethingIsModified) {
+  const QString File = SavedGroup("show.dat");
+  Ui.OpenAnswers.push_back(File);
+  ActFileOpenAllExecute();
+  EXPECT_EQ(Ui.ProgSaveShown, 0);
+  EXPECT_EQ(Ui.OpenFilters, QStringList{"Fichier groupe programmes (*.dat)|*.dat"});
+
+  Progs_SetModified(true);  // the bank-level mark alone is enough
+  Ui.OpenAnswers.push_back(File);
+  ActFileOpenAllExecute();
+  EXPECT_EQ(Ui.ProgSaveShown, 1);  // cancelled: nothing else happened
+  EXPECT_EQ(Ui.OpenFilters.size(), 1);
+  EXPECT_TRUE(ProgBank.Modified);
+}
+
+TEST_F(FileCmdsTest, OpeningASingleProgramPromptsOnlyForTheCurrentProgram) {
+  Edit(2);
+  btnProg1Click(1);
+  ActFileOpenExecute();  // program 2 is modified, program 1 is current: no prompt
+  EXPECT_EQ(Ui.ProgSaveShown, 0);
+  EXPECT_EQ(Ui.OpenFilters, QStringList{"Fichier programme unique (*.dat)|*.dat"});
+  JvMRUManager1Click(Path("x.dat"), 1);  // a recent file prompts when any program is modified
+  EXPECT_EQ(Ui.ProgSaveShown, 1);
+}
+
+TEST_F(FileCmdsTest, ContinueWithoutSavingWritesNothingAndGoesOn) {
+  Edit(1);
+  const QString File = Path("other.dat");
+  WriteFile(File, "[Lpt]\r\nLptInterfaceType=ot32\r\n[Prog_002]\r\nLine_001=1,40\r\n");
+  Ui.OnProgSave = [] { return TModalResult::mrIgnore; };
+  Ui.OpenAnswers.push_back(File);
+  ActFileOpenAllExecute();
+  EXPECT_EQ(QDir(Dir.path()).entryList({"*.dat"}), QStringList{"other.dat"});
+  EXPECT_FALSE(ProgBank.Progs[1].Loaded);
+  EXPECT_TRUE(ProgBank.Progs[2].Loaded);
+  EXPECT_EQ(ProgBank.OutType, ot32);
+  EXPECT_EQ(ProgBank.Index, 1);
+  EXPECT_EQ(Panel.Caption, "Vestrio - [other.dat]");
+}
+
+TEST_F(FileCmdsTest, SavePromptGroupChoiceAsksForANameWhenThereIsNoGroupFile) {
+  Edit(3);
+  Ui.SaveAnswers.push_back(Path("all.dat"));
+  Ui.OnProgSave = [] {
+    EXPECT_TRUE(fmProgSave.shPrg[3]);
+    EXPECT_FALSE(fmProgSave.shPrg[1]);
+    EXPECT_TRUE(fmProgSave.edFileNameProgAll.isEmpty());
+    ProgSave_btnSaveClick();
+    return TModalResult::mrOk;
+  };
+  ActProgNewExecute();
+  EXPECT_EQ(Ui.SaveFilters, QStringList{"Fichier groupe sequenceur (*.dat)|*.dat"});
+  EXPECT_TRUE(TIniFile(Path("all.dat")).ValueExists("Prog_003", "Line_001"));
+  EXPECT_FALSE(ProgBank.Progs[3].Loaded);  // then the new program emptied it
+  EXPECT_FALSE(ProgBank.Progs[3].Modified);
+}
+
+TEST_F(FileCmdsTest, SavePromptOneFilePerProgramSharingANameKeepsTheLast) {
+  Edit(1);
+  Edit(2);
+  Ui.OnProgSave = [this] {
+    EXPECT_EQ(fmProgSave.edFileNameProg[4], AppPath + "Prog_004.dat");
+    fmProgSave.rbSaveAll = false;
+    fmProgSave.edFileNameProg[1] = Path("same.dat");
+    fmProgSave.edFileNameProg[2] = Path("same.dat");
+    ProgSave_btnSaveClick();
+    return TModalResult::mrOk;
+  };
+  EXPECT_TRUE(FormCloseQuery());
+  const TIniFile Ini(Path("same.dat"));
+  EXPECT_EQ(Ini.ReadString("Prog_000", "Line_001", ""), "01000000000000000000000000000000");
+  EXPECT_EQ(ProgBank.Progs[1].FileName, Path("same.dat"));
+  EXPECT_EQ(ProgBank.Progs[2].FileName, Path("same.dat"));
+  EXPECT_TRUE(Panel.RecentFiles.empty());  // the prompt adds nothing to the recent files
+}
+
+TEST_F(FileCmdsTest, CancellingThePromptKeepsTheWindowOpen) {
+  Edit(1);
+  EXPECT_FALSE(FormCloseQuery());
+  EXPECT_TRUE(ProgBank.Progs[1].Modified);
+}
+
+TEST_F(FileCmdsTest, SaveGroupNeverOverwritesTheDefaultFile) {
+  WriteFile(AppPath + "default.dat", "[Lpt]\r\nLptInterfaceType=ot8\r\n[Prog_001]\r\nLine_001=1,100\r\n");
+  Progs_Init();
+  btnProg1Click(1);
+  const QByteArray Before = ReadFile(AppPath + "default.dat");
+  Edit(1);
+  ActFileSaveAllExecute();  // asks for a new name; cancelled
+  EXPECT_EQ(Ui.SaveFilters.size(), 1);
+  EXPECT_EQ(ReadFile(AppPath + "default.dat"), Before);
+  Ui.SaveAnswers.push_back(AppPath + "default.dat");  // "save as" may overwrite it
+  ActFileSaveAllAsExecute();
+  EXPECT_NE(ReadFile(AppPath + "default.dat"), Before);
+}
+
+TEST_F(FileCmdsTest, SaveCurrentProgramGoesToItsOwnFileWhenItExists) {
+  Edit(1);
+  Ui.SaveAnswers.push_back(Path("one.dat"));
+  ActFileSaveExecute();  // no file yet: "save as"
+  EXPECT_EQ(Ui.SaveFilters, QStringList{"Fichier simple sequenceur (*.dat)|*.dat"});
+  EXPECT_EQ(ProgBank.Progs[1].FileName, Path("one.dat"));
+  GridProgClickCell(1, 9, true);
+  ActFileSaveExecute();  // now straight into it
+  EXPECT_EQ(Ui.SaveFilters.size(), 1);
+  EXPECT_TRUE(TIniFile(Path("one.dat")).ReadString("Prog_000", "Line_001", "").startsWith("100000001"));
+  EXPECT_FALSE(ProgBank.Progs[1].Modified);
+}
+
+TEST_F(FileCmdsTest, RecentFilesKeepTheirOrderNoDuplicatesAndTen) {
+  for (int I = 1; I <= 11; ++I) Prefs_AddRecentFile(Path(QStringLiteral("f%1.dat").arg(I)), I % 2 + 1);
+  Prefs_AddRecentFile(Path("F5.DAT"), 1);  // already there, whatever the case: nothing moves
+  ASSERT_EQ(Panel.RecentFiles.size(), 10u);
+  EXPECT_EQ(Panel.RecentFiles.front().Path, Path("f11.dat"));
+  EXPECT_EQ(Panel.RecentFiles.back().Path, Path("f2.dat"));
+  EXPECT_EQ(Panel.RecentFiles[6].Path, Path("f5.dat"));
+  EXPECT_EQ(Panel.RecentFiles[6].Kind, 2);
+  EXPECT_EQ(JvMRUManager1GetItemData(Path("f5.dat")), "f5.dat");
+  // Kept between runs.
+  Panel.RecentFiles.clear();
+  Prefs_Load(IniFileName);
+  ASSERT_EQ(Panel.RecentFiles.size(), 10u);
+  EXPECT_EQ(Panel.RecentFiles.front().Path, Path("f11.dat"));
+}
+
+TEST_F(FileCmdsTest, OpeningAMissingGroupStillSelectsAndRecordsIt) {
+  Progs_SetModified(false);
+  Ui.OpenAnswers.push_back(Path("nothing.dat"));
+  ActFileOpenAllExecute();
+  EXPECT_EQ(Panel.Caption, "Vestrio - [nothing.dat]");
+  EXPECT_EQ(ProgBank.Index, 1);
+  ASSERT_EQ(Panel.RecentFiles.size(), 1u);
+  EXPECT_EQ(Panel.RecentFiles[0].Kind, 2);
+}
+
+TEST_F(FileCmdsTest, AReadOnlyTargetShowsTheErrorAndChangesNothing) {
+  const QString File = SavedGroup("locked.dat");
+  Edit(1);
+  QFile::setPermissions(File, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+  const QByteArray Before = ReadFile(File);
+  App_RunCommand(ActFileSaveAllExecute);
+  EXPECT_EQ(Ui.Errors, QStringList{"Impossible d'écrire dans " + File});
+  EXPECT_EQ(ReadFile(File), Before);
+  EXPECT_TRUE(ProgBank.Progs[1].Modified);
+  // Inside the prompt the error leaves the prompt to the user.
+  Ui.OnProgSave = [] {
+    EXPECT_THROW(ProgSave_btnSaveClick(), EWriteError);
+    return TModalResult::mrCancel;
+  };
+  EXPECT_FALSE(FormCloseQuery());
+  QFile::setPermissions(File, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(FileCmdsTest, OpeningASingleProgramShowsItInTheGrid) {
+  WriteFile(Path("p.dat"), "[Lpt]\r\nLptInterfaceType=ot32\r\n[Prog_000]\r\nShortName=Vague\r\nLine_001=1,10\r\nLine_002=01,20\r\n");
+  btnProg1Click(4);
+  Ui.OpenAnswers.push_back(Path("p.dat"));
+  ActFileOpenExecute();
+  EXPECT_EQ(GridProg.FigureRows(), 2);
+  EXPECT_EQ(ProgBank.Progs[4].ShortName, "Vague");
+  EXPECT_EQ(ProgBank.OutType, ot8);  // a single program never changes the interface
+  EXPECT_EQ(Panel.RecentFiles.at(0).Kind, 1);
+  // A recent-files click of kind 1 reads it into the current program again.
+  GridProgClickCell(1, 1, true);
+  Ui.OnProgSave = [] { return TModalResult::mrIgnore; };
+  JvMRUManager1Click(Path("p.dat"), 1);
+  EXPECT_EQ(GridProg.Cells(1, 1), "*");
+  EXPECT_FALSE(ProgBank.Progs[4].Modified);
+}

@@ -1,0 +1,125 @@
+#include "EngineFixture.h"
+#include "uFrame.h"
+
+class FrameTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    FormCreate();
+    ProgBank.OutType = ot32;
+    MakeProg(1, {{"1", 100}, {"01", 200}, {"001", 300}});
+    btnProg1Click(1);
+    Panel.ledsOutForced = TLedRow{};
+    Panel.ledsOutForced[5] = true;
+    Panel.ledsOutForced[32] = true;
+    TakeFrames();
+  }
+  const QString Forced = QString("00001").leftJustified(31, QLatin1Char('0')) + "1";
+};
+
+TEST_F(FrameTest, StartUpLeavesTheBlackoutOffAndSendsNothingForIt) {
+  EXPECT_FALSE(ProgBank.Blackout);
+  EXPECT_EQ(Panel.btnBlackout.Tag, 100);
+  EXPECT_EQ(Panel.btnBlackout.Color, clLime);
+  EXPECT_EQ(Panel.btnBlackout.Caption,
+            "<P align=\"center\"><FONT color=\"#0000FF\" size=\"13\"><B>Blackout</B></FONT><br>Sorties On</P>");
+  EXPECT_EQ(Panel.btnBlackout.Hint,
+            "<b><FONT color=\"#FFFF00\">Désactivation générale des sorties</FONT></b><br><b><FONT color=\"#C0C0C0\">Etat "
+            "actuel : </FONT></b><FONT color=\"#00FF00\">Sorties activées</FONT>");
+}
+
+TEST_F(FrameTest, BlackoutOnSendsAllOffEvenWhenStoppedAndOffSendsNothing) {
+  btnBlackoutClick();
+  EXPECT_TRUE(ProgBank.Blackout);
+  EXPECT_EQ(Panel.btnBlackout.Color, clOrange);
+  EXPECT_EQ(Panel.btnBlackout.HoverColor, clOrange);
+  EXPECT_TRUE(Panel.btnBlackout.Caption.contains("Sorties Off"));
+  EXPECT_TRUE(Panel.btnBlackout.Hint.endsWith("<FONT color=\"#FF0000\">Sorties désactivées</FONT>"));
+  EXPECT_EQ(TakeFrames(), std::vector<QString>{AllOff()});
+  btnBlackoutClick();
+  EXPECT_FALSE(ProgBank.Blackout);
+  EXPECT_TRUE(TakeFrames().empty());
+}
+
+TEST_F(FrameTest, BlackoutHoldsPlaybackOrLetsItRunOffTheOutputs) {
+  btnProgOnOffPress(true);
+  btnBlackoutClick();
+  TakeFrames();
+  VrTimer1.Fire();  // BlackOutStopRun: the position holds
+  EXPECT_EQ(ProgBank.FigureIndexRun, 1);
+  EXPECT_TRUE(TakeFrames().empty());
+  EXPECT_EQ(Panel.LedsOutLit, clOrange);
+  UserPrefs.BlackOutStopRun = false;  // the program runs on, the parallel port gets all off
+  VrTimer1.Fire();
+  EXPECT_EQ(ProgBank.FigureIndexRun, 2);
+  EXPECT_TRUE(Panel.LedsOut[1]);
+  EXPECT_EQ(TakeFrames(), std::vector<QString>{AllOff()});
+}
+
+TEST_F(FrameTest, ForcingSendsThePatternHoldsPlaybackAndReleaseSendsTheNextFigure) {
+  btnProgOnOffPress(true);
+  VrTimer1.Fire();
+  TakeFrames();
+  btnForceOutsMouseDown();
+  EXPECT_TRUE(ProgBank.Forced);
+  EXPECT_EQ(TakeFrames(), std::vector<QString>{Forced});
+  EXPECT_TRUE(Panel.LedsOut[5]);
+  EXPECT_EQ(Panel.LedsOutLit, clLime);
+  VrTimer1.Fire();
+  EXPECT_TRUE(TakeFrames().empty());
+  EXPECT_EQ(ProgBank.FigureIndexRun, 2);
+  btnForceOutsMouseUp();
+  EXPECT_FALSE(ProgBank.Forced);
+  EXPECT_EQ(TakeFrames(), std::vector<QString>{Bits("01")});  // the figure that comes next
+  EXPECT_EQ(Panel.displayLine, 1);
+  EXPECT_EQ(ProgBank.FigureIndexRun, 2);
+}
+
+TEST_F(FrameTest, ForcingPassesThroughABlackout) {
+  btnBlackoutClick();
+  TakeFrames();
+  btnForceOutsMouseDown();
+  EXPECT_EQ(TakeFrames(), std::vector<QString>{Forced});
+  btnForceOutsMouseUp();
+  EXPECT_EQ(TakeFrames(), std::vector<QString>{AllOff()});
+}
+
+TEST_F(FrameTest, ABlackoutClickDuringTheWaitsOfAFrameIsWrittenAfterIt) {
+  // The click arrives in the first wait of figure 1's frame; the frames must not interleave.
+  OnWait = [] { btnBlackoutClick(); };
+  btnProgNavButtonClick(TNavButton::nbStep);
+  EXPECT_EQ(TakeFrames(), (std::vector<QString>{Bits("1"), AllOff()}));
+}
+
+TEST_F(FrameTest, OnlyTheLatestFrameHandedOverMidFrameIsKept) {
+  OnWait = [] {
+    btnForceOutsMouseDown();
+    btnForceOutsMouseUp();
+    btnBlackoutClick();
+  };
+  btnProgNavButtonClick(TNavButton::nbStep);
+  EXPECT_EQ(TakeFrames(), (std::vector<QString>{Bits("1"), AllOff()}));
+}
+
+TEST_F(FrameTest, ForcingRowTogglesTheLedUnderTheMouse) {
+  Panel.ledsOutForced = TLedRow{};
+  ledsOutForcedMouseDown(0, 608);
+  ledsOutForcedMouseDown(607, 608);
+  ledsOutForcedMouseDown(19 * 4 + 3, 608);
+  EXPECT_TRUE(Panel.ledsOutForced[1]);
+  EXPECT_TRUE(Panel.ledsOutForced[32]);
+  EXPECT_TRUE(Panel.ledsOutForced[5]);
+  EXPECT_TRUE(TakeFrames().empty());  // toggling sends nothing
+  UserPrefs.ForcedMultiselect = false;
+  Panel_SetForcedMultiSelect(false);
+  ledsOutForcedMouseDown(19, 608);
+  EXPECT_TRUE(Panel.ledsOutForced[2]);
+  EXPECT_FALSE(Panel.ledsOutForced[1]);
+}
+
+TEST_F(FrameTest, NoInterfaceWritesNothingEvenForABlackout) {
+  ProgBank.OutType = otNone;
+  btnBlackoutClick();
+  btnProgNavButtonClick(TNavButton::nbStep);
+  EXPECT_TRUE(Port->Writes().empty());
+}

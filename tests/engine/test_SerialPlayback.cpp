@@ -1,0 +1,109 @@
+// A program played on the serial interface, read back on the other side of a pseudo-terminal.
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+
+#include "EngineFixture.h"
+#include "uFrame.h"
+#include "uUtils.h"
+
+class SerialPlaybackTest : public EngineTest {
+ protected:
+  int Master = -1, Slave = -1;
+  QString SlavePath;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    char Name[256] = {};
+    ASSERT_EQ(openpty(&Master, &Slave, Name, nullptr, nullptr), 0);
+    termios T{};
+    tcgetattr(Master, &T);
+    cfmakeraw(&T);
+    tcsetattr(Master, TCSANOW, &T);
+    fcntl(Master, F_SETFL, O_NONBLOCK);
+    SlavePath = QString::fromLocal8Bit(Name);
+    const QString Path = SlavePath;
+    Com_SetDeviceResolver([Path](int N) { return N == 1 ? Path : QString(); });
+    Com_DetectPorts();
+    ASSERT_TRUE(ComPorts[1].Created);
+    FormCreate();
+    ProgBank.OutType = ot32c;
+    MakeProg(1, {{"1", 100}, {"00000001", 100}, {"000000001", 100}, {"00000000000000000000000000000001", 100}});
+    btnProg1Click(1);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    if (Slave >= 0) close(Slave);
+    if (Master >= 0) close(Master);
+  }
+
+  // The bytes that reached the other side within a short while, as hexadecimal pairs.
+  QString ReadWire(int Expected, int TimeoutMs = 2000) {
+    QByteArray Got;
+    QElapsedTimer T;
+    T.start();
+    while (Got.size() < Expected && T.elapsed() < TimeoutMs) {
+      char Buf[256];
+      const ssize_t N = read(Master, Buf, sizeof Buf);
+      if (N > 0)
+        Got.append(Buf, N);
+      else
+        Delay(1);
+    }
+    return QString::fromLatin1(Got.toHex(' ')).toUpper();
+  }
+};
+
+TEST_F(SerialPlaybackTest, EachTickPutsOneFrameOnTheWire) {
+  EXPECT_TRUE(ReadWire(1, 100).isEmpty());  // the port is closed while no program runs
+  btnProgOnOffPress(true);
+  EXPECT_TRUE(ComPorts[1].IsOpen);
+  EXPECT_TRUE(Panel.ledDriverCOM);
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 01 00 00 00");
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 00 80 00 00");
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 00 00 00 01");
+  btnProgOnOffPress(false);
+  EXPECT_FALSE(ComPorts[1].IsOpen);
+  EXPECT_FALSE(Panel.ledDriverCOM);
+}
+
+TEST_F(SerialPlaybackTest, BlackoutSendsAllOffAndForcingPassesThrough) {
+  btnProgOnOffPress(true);
+  btnBlackoutClick();
+  EXPECT_EQ(ReadWire(5), "02 00 00 00 00");
+  UserPrefs.BlackOutStopRun = false;
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 00 00 00 00");
+  Panel.ledsOutForced = TLedRow{};
+  Panel.ledsOutForced[32] = true;
+  btnForceOutsMouseDown();
+  EXPECT_EQ(ReadWire(5), "02 00 00 00 01");
+  btnForceOutsMouseUp();
+  EXPECT_EQ(ReadWire(5), "02 00 00 00 00");
+}
+
+TEST_F(SerialPlaybackTest, PlaybackGoesOnAtTheClockRate) {
+  Panel.tbSpeedFixed = 1500;  // 20 ms
+  tbSpeedFixedChange();
+  btnProgOnOffPress(true);
+  // Each frame takes a little over 8 ms with its RTS waits; at 20 ms a tick, a quarter of a second
+  // holds several frames, each one whole.
+  Delay(250);
+  btnProgOnOffPress(false);
+  const QString Wire = ReadWire(5);
+  QByteArray All = QByteArray::fromHex(Wire.toLatin1());
+  char Buf[4096];
+  ssize_t N;
+  while ((N = read(Master, Buf, sizeof Buf)) > 0) All.append(Buf, N);
+  ASSERT_GE(All.size(), 5 * 4);
+  EXPECT_EQ(All.size() % 5, 0);
+  for (qsizetype I = 0; I < All.size(); I += 5) EXPECT_EQ(All[I], '\x02') << I;
+}
