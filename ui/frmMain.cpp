@@ -128,6 +128,7 @@ TfmMain::TfmMain() {
   BuildControls();
   BuildMenus();
   fmProgSaveDialog = new TfmProgSave(this);
+  Panel_Reset();
   AppUi_Set(this);
 
   FormCreate();
@@ -426,8 +427,8 @@ void TfmMain::BuildMenus() {
 }
 
 void TfmMain::PlaceGrid() {
-  // The grid is anchored to all four sides of the window.
-  GridProgView->setGeometry(8, 248, std::max(100, Background->width() - 16), std::max(60, Background->height() - 256));
+  // The grid is anchored to all four sides of the window, reaching its right edge as in the design.
+  GridProgView->setGeometry(8, 248, std::max(100, Background->width() - 8), std::max(60, Background->height() - 256));
 }
 
 void TfmMain::Handle(const std::function<void()>& Handler) {
@@ -623,7 +624,8 @@ bool TfmMain::eventFilter(QObject* Watched, QEvent* Event) {
       P.setColor(QPalette::ToolTipBase, Dark ? QColor(Qt::black) : QGuiApplication::palette().color(QPalette::ToolTipBase));
       P.setColor(QPalette::ToolTipText, Dark ? QColor(Qt::white) : QGuiApplication::palette().color(QPalette::ToolTipText));
       QToolTip::setPalette(P);
-      QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), W->toolTip(), W, QRect(), HintDisplayMs);
+      QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), HtmlForQt(W->toolTip()), W, QRect(),
+                         HintDisplayMs);
       return true;
     }
   }

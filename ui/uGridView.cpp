@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "uWidgets.h"
 
@@ -142,6 +143,9 @@ TGridView::TGridView(QWidget* Parent) : QTableView(Parent), FModel(new TGridMode
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setGridStyle(Qt::SolidLine);
+  // Slim scroll bars leave room for the duration column at the window's design width.
+  verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 12px; }"));
+  horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 12px; }"));
   setCornerButtonEnabled(false);
   QPalette Pal = palette();
   Pal.setColor(QPalette::Base, QColor(128, 128, 128));
@@ -166,10 +170,14 @@ TGridView::TGridView(QWidget* Parent) : QTableView(Parent), FModel(new TGridMode
   V->setFont(HeaderFont);
 
   connect(FModel, &TGridModel::CurrentCellChanged, this, &TGridView::FollowCurrent);
-  connect(FModel, &QAbstractItemModel::modelReset, this, [this] {
-    horizontalHeader()->resizeSection(TGridProg::ColDuration - 1, 52);
-    FollowCurrent(GridProg.Col(), GridProg.Row());
-  });
+  // The header lays its sections out again after a reset; the duration column is widened after it.
+  connect(
+      FModel, &QAbstractItemModel::modelReset, this,
+      [this] {
+        horizontalHeader()->resizeSection(TGridProg::ColDuration - 1, 52);
+        FollowCurrent(GridProg.Col(), GridProg.Row());
+      },
+      Qt::QueuedConnection);
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& I) {
     GridProgClickCell(DataRow(I), DataCol(I), true);
     Q_EMIT StateChanged();

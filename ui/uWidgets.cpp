@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 QColor ToQColor(TColor C) { return QColor::fromRgb(QRgb(C & 0xFFFFFF)); }
@@ -16,9 +17,18 @@ THtmlButtonWidget::THtmlButtonWidget(QWidget* Parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
+QString HtmlForQt(const QString& Html) {
+  // A font size in these captions and hints is a point size; Qt reads size="n" as an HTML size step.
+  static const QRegularExpression Size(QStringLiteral("size=\"(\\d+)\""), QRegularExpression::CaseInsensitiveOption);
+  QString Out = Html;
+  Out.replace(Size, QStringLiteral("style=\"font-size:\\1pt\""));
+  return Out;
+}
+
 void THtmlButtonWidget::SetCaption(const QString& Html) {
   if (Html == FCaption) return;
   FCaption = Html;
+  FRendered = HtmlForQt(Html);
   update();
 }
 
@@ -66,7 +76,7 @@ void THtmlButtonWidget::paintEvent(QPaintEvent*) {
   QTextDocument Doc;
   Doc.setDefaultFont(font());
   Doc.setDocumentMargin(0);
-  Doc.setHtml(FCaption);
+  Doc.setHtml(FRendered);
   Doc.setTextWidth(width() - 4);
   const qreal Y = (height() - Doc.size().height()) / 2 + (isDown() ? 1 : 0);
   P.translate(2, Y);

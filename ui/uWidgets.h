@@ -12,6 +12,8 @@
 #include "uColors.h"
 
 QColor ToQColor(TColor C);
+// Captions and hints as Qt renders them: font sizes are point sizes.
+QString HtmlForQt(const QString& Html);
 
 // A push button whose caption is rich text (paragraph alignment, font colour and size, bold, line
 // breaks), with background, hover and pressed colours.
@@ -34,6 +36,7 @@ class THtmlButtonWidget : public QAbstractButton {
 
  private:
   QString FCaption;
+  QString FRendered;
   QColor FBackground, FHover, FPressed;
   bool FMarked = false;
 };

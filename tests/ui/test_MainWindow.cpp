@@ -1,0 +1,304 @@
+// The real main window, offscreen, driven by its controls' names with mouse and key events.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "QtPrinters.h"
+#include "frmMain.h"
+#include "uApp.h"
+#include "uCom.h"
+#include "uComLine.h"
+#include "uGridView.h"
+#include "uWidgets.h"
+#include "uIni.h"
+#include "uLPT.h"
+#include "uPanel.h"
+#include "uPaths.h"
+#include "uPortIORecording.h"
+#include "uProgs.h"
+#include "uTimer.h"
+#include "uUserPrefs.h"
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  QTemporaryDir Dir;
+  TPortIORecording* Port = nullptr;
+  std::unique_ptr<TfmMain> Main;
+
+  void SetUp() override {
+    Progs_ResetAll();
+    UserPrefs = TUserPrefs{};
+    VrTimer1.Reset();
+    Lpt_Reset();
+    Com_Reset();
+    Com_SetDeviceResolver([](int) { return QString(); });
+    Port = &PortIO_UseRecording(true);
+    Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
+    App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
+    Main = std::make_unique<TfmMain>();
+    Main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
+    QApplication::setActiveWindow(Main.get());
+    Port->Events.clear();
+  }
+  void TearDown() override {
+    ++Generation;
+    Main.reset();
+    VrTimer1.Reset();
+    Lpt_SetWaitHook({});
+    Com_SetDeviceResolver({});
+    PortIO_Set(nullptr);
+    App_ExeFileName.clear();
+  }
+
+  template <typename T = QWidget>
+  T* Find(const QString& Name) {
+    T* W = Main->findChild<T*>(Name);
+    EXPECT_NE(W, nullptr) << qPrintable(Name);
+    return W;
+  }
+  TGridView* Grid() { return Find<TGridView>(QStringLiteral("GridProg")); }
+  // Clicks the grid cell of data row Row, column Col (1..33).
+  void ClickCell(int Row, int Col) {
+    TGridView* G = Grid();
+    const QRect R = G->visualRect(G->model()->index(Row - 1, Col - 1));
+    QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, R.center());
+  }
+  // Starts editing a cell and returns its editor (an earlier editor may still wait for deletion).
+  QLineEdit* OpenEditor(const QModelIndex& Cell) {
+    Grid()->edit(Cell);
+    for (QLineEdit* E : Grid()->viewport()->findChildren<QLineEdit*>())
+      if (E->isVisible()) return E;
+    return nullptr;
+  }
+  void Click(const QString& Name) { QTest::mouseClick(Find<QAbstractButton>(Name), Qt::LeftButton); }
+  // Runs Action on the next modal window that opens (one other than the modal window open now).
+  static void OnNextModal(std::function<void(QWidget*)> Action) {
+    QPointer<QWidget> Current = QApplication::activeModalWidget();
+    WaitForModal(Action, Current);
+  }
+  static inline int Generation = 0;  // waiters of a finished test stop waiting
+  static void WaitForModal(std::function<void(QWidget*)> Action, QPointer<QWidget> Other) {
+    QTimer::singleShot(5, [Action, Other, G = Generation] {
+      if (G != Generation) return;
+      QWidget* W = QApplication::activeModalWidget();
+      if (!W || W == Other || !W->isVisible()) {
+        WaitForModal(Action, Other);
+        return;
+      }
+      Action(W);
+    });
+  }
+  static void ClickButtonNamed(QWidget* Window, const QString& Name) {
+    auto* B = Window->findChild<QAbstractButton*>(Name);
+    ASSERT_NE(B, nullptr) << qPrintable(Name);
+    B->click();
+  }
+};
+
+TEST_F(MainWindowTest, StartsInTheDesignState) {
+  EXPECT_EQ(Main->windowTitle(), "Vestrio");
+  EXPECT_TRUE(Find<QAbstractButton>("btnProgOff")->isChecked());
+  EXPECT_EQ(Find<QWidget>("GridProg")->geometry().topLeft(), QPoint(8, 248));
+  EXPECT_EQ(Find<QWidget>("LedsOut")->geometry(), QRect(32, 238, 608, 8));
+  EXPECT_EQ(Find<QWidget>("ledsOutForced")->geometry(), QRect(32, 228, 608, 8));
+  EXPECT_TRUE(Find<QWidget>("lblInitUSBDisabled")->isVisible());
+  EXPECT_FALSE(Find<QWidget>("lblInitLPTDisabled")->isVisible());
+  EXPECT_EQ(Grid()->model()->rowCount(), 2);  // numbered row 1 and the trailing row
+}
+
+TEST_F(MainWindowTest, AClickOnACellReachesTheBankAndTheNextTick) {
+  ClickCell(1, 3);
+  EXPECT_TRUE(ProgBank.Progs[1].Figures[1].Outs[3]);
+  EXPECT_TRUE(ProgBank.Progs[1].Loaded);
+  EXPECT_TRUE(Find<QAbstractButton>("btnProg1")->toolTip().contains("Nouveau programme (New Prog)"));
+  Click("btnProgOn");
+  EXPECT_TRUE(ProgBank.IsRunning);
+  EXPECT_TRUE(VrTimer1.Enabled());
+  VrTimer1.Fire();
+  // ot8: control 0, then the data byte with output 3 on.
+  EXPECT_EQ(Port->Writes(), (std::vector<TPortIOEvent>{TPortIOEvent::MakeWrite(890, 0), TPortIOEvent::MakeWrite(888, 4)}));
+  EXPECT_EQ(Find<QLCDNumber>("displayLine")->intValue(), 1);
+  Click("btnProgOff");
+  EXPECT_FALSE(ProgBank.IsRunning);
+  EXPECT_FALSE(VrTimer1.Enabled());
+  Click("btnProgOff");  // pressing the button that is down still reports the click
+  EXPECT_TRUE(Find<QAbstractButton>("btnProgOff")->isChecked());
+}
+
+TEST_F(MainWindowTest, NavigatorStepsAndTheLedRowFollows) {
+  ClickCell(1, 1);
+  ClickCell(2, 2);
+  Click("btnNavStep");
+  EXPECT_EQ(ProgBank.FigureIndexRun, 2);
+  Click("btnNavStep");
+  EXPECT_EQ(Find<QLCDNumber>("displayLine")->intValue(), 2);
+  EXPECT_TRUE(Panel.LedsOut[2]);
+  Click("btnNavBack");
+  EXPECT_EQ(ProgBank.FigureIndexRun, 2);
+}
+
+TEST_F(MainWindowTest, InsertAndDeleteKeysRunTheRowCommands) {
+  ClickCell(1, 1);
+  ClickCell(2, 2);
+  TGridView* G = Grid();
+  G->setFocus();
+  G->setCurrentIndex(G->model()->index(0, 0));
+  QTest::keyClick(G, Qt::Key_Insert);
+  EXPECT_EQ(GridProg.FigureRows(), 3);
+  EXPECT_TRUE(ProgBank.Progs[1].Figures[2].Outs[1]);
+  EXPECT_TRUE(ProgBank.Progs[1].Figures[3].Outs[2]);
+  QTest::keyClick(G, Qt::Key_Delete);
+  EXPECT_EQ(GridProg.FigureRows(), 2);
+  EXPECT_TRUE(ProgBank.Progs[1].Figures[1].Outs[1]);
+  EXPECT_EQ(G->model()->headerData(1, Qt::Vertical).toString(), "2");
+}
+
+TEST_F(MainWindowTest, SpaceBarTogglesTheCurrentCell) {
+  TGridView* G = Grid();
+  G->setFocus();
+  G->setCurrentIndex(G->model()->index(0, 4));
+  QTest::keyClick(G, Qt::Key_Space);
+  EXPECT_EQ(GridProg.Cells(5, 1), "*");
+  QTest::keyClick(G, Qt::Key_Space);
+  EXPECT_TRUE(GridProg.Cells(5, 1).isEmpty());
+}
+
+TEST_F(MainWindowTest, DurationEditStoresOrRefusesWithTheMessage) {
+  ClickCell(1, 1);
+  TGridView* G = Grid();
+  const QModelIndex Cell = G->model()->index(0, 32);
+  G->setFocus();
+  G->setCurrentIndex(Cell);
+  QLineEdit* Editor = OpenEditor(Cell);
+  ASSERT_NE(Editor, nullptr);
+  Editor->setText("250");
+  QTest::keyClick(Editor, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the view commits an edit on its next turn
+  EXPECT_EQ(ProgBank.Progs[1].Figures[1].Duration, 250);
+
+  QString Shown;
+  OnNextModal([&](QWidget* W) {
+    if (auto* Box = qobject_cast<QMessageBox*>(W)) Shown = Box->text();
+    W->close();
+  });
+  Editor = OpenEditor(Cell);
+  ASSERT_NE(Editor, nullptr);
+  Editor->setText("12a");
+  QTest::keyClick(Editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Shown, "Cell does not contain integer value");
+  EXPECT_EQ(ProgBank.Progs[1].Figures[1].Duration, 250);
+}
+
+TEST_F(MainWindowTest, ForceButtonAndBlackoutThroughTheWindow) {
+  QTest::mousePress(Find<QWidget>("btnForceOuts"), Qt::LeftButton);
+  EXPECT_TRUE(ProgBank.Forced);
+  EXPECT_EQ(Port->Writes().back(), TPortIOEvent::MakeWrite(888, 1));  // the forcing pattern: output 1
+  QTest::mouseRelease(Find<QWidget>("btnForceOuts"), Qt::LeftButton);
+  EXPECT_FALSE(ProgBank.Forced);
+  EXPECT_EQ(Port->Writes().back(), TPortIOEvent::MakeWrite(888, 0));
+  QTest::mouseClick(Find<QWidget>("ledsOutForced"), Qt::LeftButton, {}, QPoint(19 * 2 + 5, 4));
+  EXPECT_TRUE(Panel.ledsOutForced[3]);
+  Click("btnBlackout");
+  EXPECT_TRUE(ProgBank.Blackout);
+  EXPECT_TRUE(Find<QAbstractButton>("btnBlackout")->toolTip().contains("Sorties désactivées"));
+}
+
+TEST_F(MainWindowTest, QuittingWithAModifiedProgramOffersThePrompt) {
+  ClickCell(1, 1);
+  OnNextModal([](QWidget* W) {
+    EXPECT_EQ(W->objectName(), "fmProgSave");
+    EXPECT_TRUE(W->findChild<QWidget*>("shPrg1")->isVisible());
+    EXPECT_FALSE(W->findChild<QWidget*>("shPrg2")->isVisible());
+    ClickButtonNamed(W, "btnCancel");
+  });
+  Main->findChild<QAction*>("ActAppClose")->trigger();
+  EXPECT_TRUE(Main->isVisible());
+  EXPECT_TRUE(ProgBank.Progs[1].Modified);
+
+  OnNextModal([](QWidget* W) { ClickButtonNamed(W, "btnQuitWithoutSave"); });
+  QApplication::setActiveWindow(Main.get());  // back from the prompt
+  QTest::keyClick(Find<QWidget>("GridProg"), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(Main->isVisible());
+  EXPECT_EQ(QDir(Dir.path()).entryList({"*.dat"}), QStringList{});
+  EXPECT_TRUE(QFile::exists(IniFileName));
+}
+
+TEST_F(MainWindowTest, AWriteRefusedInsideThePromptKeepsItOpen) {
+  ClickCell(1, 1);
+  const QString Locked = Dir.filePath("locked.dat");
+  QFile F(Locked);
+  ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+  F.write("[Lpt]\r\nLptInterfaceType=ot8\r\n");
+  F.close();
+  QFile::setPermissions(Locked, QFileDevice::ReadOwner);
+  ProgBank.Progs[1].FileName = Locked;
+  QStringList Steps;
+  OnNextModal([&](QWidget* Prompt) {
+    Prompt->findChild<QAbstractButton*>("rbSaveSep")->click();
+    OnNextModal([&, Prompt](QWidget* Error) {
+      Steps << Error->objectName() + ":" + qobject_cast<QMessageBox*>(Error)->text();
+      Error->close();
+      QTimer::singleShot(0, [&, Prompt] {
+        Steps << QString("prompt open: %1").arg(Prompt->isVisible());
+        ClickButtonNamed(Prompt, "btnCancel");
+      });
+    });
+    ClickButtonNamed(Prompt, "btnSave");
+  });
+  Main->close();
+  ASSERT_EQ(Steps.size(), 2);
+  EXPECT_EQ(Steps[0], ":Impossible d'écrire dans " + Locked);
+  EXPECT_EQ(Steps[1], "prompt open: 1");
+  EXPECT_TRUE(Main->isVisible());
+  QFile::setPermissions(Locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(MainWindowTest, ShortcutsAndMenus) {
+  EXPECT_EQ(Main->findChild<QAction*>("ActFileOpenAll")->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(Main->findChild<QAction*>("ActFileSaveAll")->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_TRUE(Main->findChild<QAction*>("ActGridCopyToClipboardAsBmp")->shortcut().isEmpty());
+  // Ctrl+O from anywhere opens the group dialog; cancelling it changes nothing.
+  QString Title;
+  OnNextModal([&](QWidget* W) {
+    Title = W->objectName();
+    W->close();
+  });
+  QTest::keyClick(Find<QWidget>("btnProgOn"), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(Title, "OpenDialog");
+  EXPECT_EQ(Main->windowTitle(), "Vestrio");
+}
+
+TEST_F(MainWindowTest, RenamingFromTheLabelFollowsOnTheButtonAndTitle) {
+  ClickCell(1, 1);
+  int Box = 0;
+  std::function<void(QWidget*)> Answer = [&](QWidget* W) {
+    auto* Edit = W->findChild<QLineEdit*>();
+    Edit->setText(++Box == 1 ? "Vague" : "Vague du soir");
+    qobject_cast<QDialog*>(W)->accept();
+    if (Box == 1) OnNextModal(Answer);
+  };
+  OnNextModal(Answer);
+  QTest::mouseDClick(Find<QWidget>("lblProg"), Qt::LeftButton);
+  EXPECT_EQ(Box, 2);
+  EXPECT_EQ(ProgBank.Progs[1].ShortName, "Vague");
+  EXPECT_EQ(Find<QLabel>("lblProg")->text(), "Programme séquenceur #001 - Vague du soir");
+  EXPECT_TRUE(static_cast<THtmlButtonWidget*>(Find<QWidget>("btnProg1"))->Caption().contains("Vague"));
+}
