@@ -113,8 +113,6 @@ void SetCheckedSilently(QAbstractButton* B, bool Checked) {
   B->blockSignals(Old);
 }
 
-QString QtFilter(const QString& Filter) { return Filter.section(QLatin1Char('|'), 0, 0); }
-
 }  // namespace
 
 TfmMain::TfmMain() {
@@ -517,25 +515,11 @@ void TfmMain::RefreshRecentFiles() {
 void TfmMain::RepaintGrid() { GridProgView->viewport()->update(); }
 
 QString TfmMain::OpenFileDialog(const QString& Filter) {
-  QFileDialog Dlg(this, QString(), AppPath, QtFilter(Filter));
-  Dlg.setObjectName(QStringLiteral("OpenDialog"));
-  Dlg.setOption(QFileDialog::DontUseNativeDialog);
-  Dlg.setFileMode(QFileDialog::AnyFile);
-  Dlg.setAcceptMode(QFileDialog::AcceptOpen);
-  Dlg.setDefaultSuffix(rsDefaultExt);
-  if (Dlg.exec() != QDialog::Accepted || Dlg.selectedFiles().isEmpty()) return QString();
-  return Dlg.selectedFiles().first();
+  return RunFileDialog(this, QStringLiteral("OpenDialog"), Filter, QFileDialog::AcceptOpen, QString());
 }
 
 QString TfmMain::SaveFileDialog(const QString& Filter) {
-  QFileDialog Dlg(this, QString(), AppPath, QtFilter(Filter));
-  Dlg.setObjectName(QStringLiteral("SaveDialog"));
-  Dlg.setOption(QFileDialog::DontUseNativeDialog);
-  Dlg.setFileMode(QFileDialog::AnyFile);
-  Dlg.setAcceptMode(QFileDialog::AcceptSave);
-  Dlg.setDefaultSuffix(rsDefaultExt);
-  if (Dlg.exec() != QDialog::Accepted || Dlg.selectedFiles().isEmpty()) return QString();
-  return Dlg.selectedFiles().first();
+  return RunFileDialog(this, QStringLiteral("SaveDialog"), Filter, QFileDialog::AcceptSave, QString());
 }
 
 TModalResult TfmMain::ShowProgSave() {

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "uFileCmds.h"
+#include "uWidgets.h"
 #include "uIni.h"
 #include "uPaths.h"
 #include "uRes.h"
@@ -51,8 +52,6 @@ class TRadioCaption : public QLabel {
   QRadioButton* FRadio;
 };
 
-QString DatFilter(const QString& Filter) { return Filter.section(QLatin1Char('|'), 0, 0); }
-
 // An edit line with a browse button that opens a file-open dialog.
 QLineEdit* AddFileNameBox(QWidget* Parent, QHBoxLayout* Row, const QString& Name) {
   auto* Edit = new QLineEdit(Parent);
@@ -61,13 +60,9 @@ QLineEdit* AddFileNameBox(QWidget* Parent, QHBoxLayout* Row, const QString& Name
   Browse->setText(QStringLiteral("..."));
   Browse->setObjectName(Name + QStringLiteral("Browse"));
   QObject::connect(Browse, &QToolButton::clicked, Parent, [Parent, Edit] {
-    QFileDialog Dlg(Parent, QString(), AppPath, DatFilter(rsFilterSingleOpen));
-    Dlg.setOption(QFileDialog::DontUseNativeDialog);
-    Dlg.setFileMode(QFileDialog::AnyFile);
-    Dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    Dlg.setDefaultSuffix(rsDefaultExt);
-    if (!Edit->text().isEmpty()) Dlg.selectFile(Edit->text());
-    if (Dlg.exec() == QDialog::Accepted && !Dlg.selectedFiles().isEmpty()) Edit->setText(Dlg.selectedFiles().first());
+    const QString Name =
+        RunFileDialog(Parent, QStringLiteral("OpenDialog"), rsFilterSingleOpen, QFileDialog::AcceptOpen, Edit->text());
+    if (!Name.isEmpty()) Edit->setText(Name);
   });
   Row->addWidget(Edit, 1);
   Row->addWidget(Browse);

@@ -7,6 +7,22 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include "uPaths.h"
+#include "uRes.h"
+
+QString RunFileDialog(QWidget* Parent, const QString& Name, const QString& Filter, QFileDialog::AcceptMode Mode,
+                      const QString& Selected) {
+  QFileDialog Dlg(Parent, QString(), AppPath, Filter.section(QLatin1Char('|'), 0, 0));
+  Dlg.setObjectName(Name);
+  Dlg.setOption(QFileDialog::DontUseNativeDialog);
+  Dlg.setFileMode(QFileDialog::AnyFile);
+  Dlg.setAcceptMode(Mode);
+  Dlg.setDefaultSuffix(rsDefaultExt);
+  if (!Selected.isEmpty()) Dlg.selectFile(Selected);
+  if (Dlg.exec() != QDialog::Accepted || Dlg.selectedFiles().isEmpty()) return QString();
+  return Dlg.selectedFiles().first();
+}
+
 QColor ToQColor(TColor C) { return QColor::fromRgb(QRgb(C & 0xFFFFFF)); }
 
 // ---- THtmlButtonWidget ----

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFileDialog>
 #include <QToolButton>
 #include <QWidget>
 
@@ -14,6 +15,12 @@
 QColor ToQColor(TColor C);
 // Captions and hints as Qt renders them: font sizes are point sizes.
 QString HtmlForQt(const QString& Html);
+
+// A file dialog starting in the application's folder with a "description|pattern" filter and the
+// default extension "dat"; the open dialog accepts a name that does not exist, the save dialog
+// confirms an overwrite. Returns the chosen path, empty when cancelled.
+QString RunFileDialog(QWidget* Parent, const QString& Name, const QString& Filter, QFileDialog::AcceptMode Mode,
+                      const QString& Selected);
 
 // A push button whose caption is rich text (paragraph alignment, font colour and size, bold, line
 // breaks), with background, hover and pressed colours.

@@ -5,6 +5,7 @@
 
 #include "QtPrinters.h"
 #include "ScriptedUi.h"
+#include "TestBank.h"
 #include "uGrid.h"
 #include "uPanel.h"
 #include "uProgs.h"
@@ -20,20 +21,6 @@ class CoreTest : public ::testing::Test {
     Panel_Reset();
     UserPrefs = TUserPrefs{};
     Grid_Init();
-  }
-
-  // Program N, loaded, with the given figures: each a string of 32 "1"/"0" and a duration.
-  static void MakeProg(int N, std::initializer_list<std::pair<const char*, int>> Figures) {
-    TProg& P = ProgBank.Progs[N];
-    P.Loaded = true;
-    int J = 0;
-    for (const auto& [Outs, Duration] : Figures) {
-      TFigure& F = P.Figures[++J];
-      F.Used = true;
-      F.Duration = Duration;
-      const QString Bits = QString::fromLatin1(Outs);
-      for (int K = 1; K <= OutCount; ++K) F.Outs[K] = K <= Bits.size() && Bits[K - 1] == QLatin1Char('1');
-    }
   }
 
   // Selects program N as the window's selection does it, without the engine.

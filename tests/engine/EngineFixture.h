@@ -11,6 +11,8 @@
 
 #include "QtPrinters.h"
 #include "ScriptedUi.h"
+#include "TestBank.h"
+#include "TestDir.h"
 #include "uApp.h"
 #include "uCom.h"
 #include "uComLine.h"
@@ -26,11 +28,10 @@
 #include "uTimer.h"
 #include "uUserPrefs.h"
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public ::testing::Test, protected TTestDir {
  protected:
   TScriptedUiScope Scope;
   TScriptedUi& Ui = Scope.Ui;
-  QTemporaryDir Dir;
   TPortIORecording* Port = nullptr;
   // Called at every parallel-port wait, as an event that the wait processes would be.
   std::function<void()> OnWait;
@@ -70,28 +71,14 @@ class EngineTest : public ::testing::Test {
     App_ExeFileName.clear();
   }
 
-  static void WriteFile(const QString& Path, const QByteArray& Bytes) {
-    QFile F(Path);
-    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
-    F.write(Bytes);
-  }
-  static QByteArray ReadFile(const QString& Path) {
-    QFile F(Path);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-  }
-
-  // Program N of the bank with the given figures ("1"/"0" per output, output 1 first) and durations.
-  static void MakeProg(int N, std::initializer_list<std::pair<const char*, int>> Figures) {
-    TProg& P = ProgBank.Progs[N];
-    P.Loaded = true;
-    int J = 0;
-    for (const auto& [Outs, Duration] : Figures) {
-      TFigure& F = P.Figures[++J];
-      F.Used = true;
-      F.Duration = Duration;
-      const QString Bits = QString::fromLatin1(Outs);
-      for (int K = 1; K <= OutCount; ++K) F.Outs[K] = K <= Bits.size() && Bits[K - 1] == QLatin1Char('1');
-    }
+  // The started sequencer on the latched 32-output parallel interface, program 1 selected with
+  // three figures: output 1 for 100 ms, output 2 for 200 ms, output 3 for 300 ms.
+  void StartWithThreeFigures() {
+    FormCreate();
+    ProgBank.OutType = ot32;
+    MakeProg(1, {{"1", 100}, {"01", 200}, {"001", 300}});
+    btnProg1Click(1);
+    TakeFrames();
   }
 
   // The frames written to the parallel port in the latched 32-output mode since the last call, as

@@ -9,16 +9,15 @@ class FileCmdsTest : public EngineTest {
     EngineTest::SetUp();
     FormCreate();
   }
-  QString Path(const QString& Name) const { return Dir.filePath(Name); }
   // Program N edited in the grid as a user would: selected, one output toggled.
   static void Edit(int N) {
     btnProg1Click(N);
     GridProgClickCell(1, N, true);
   }
   QString SavedGroup(const QString& Name) {
-    Ui.SaveAnswers.push_back(Path(Name));
+    Ui.SaveAnswers.push_back(PathOf(Name));
     App_RunCommand(ActFileSaveAllAsExecute);
-    return Path(Name);
+    return PathOf(Name);
   }
 };
 
@@ -43,13 +42,13 @@ TEST_F(FileCmdsTest, OpeningASingleProgramPromptsOnlyForTheCurrentProgram) {
   ActFileOpenExecute();  // program 2 is modified, program 1 is current: no prompt
   EXPECT_EQ(Ui.ProgSaveShown, 0);
   EXPECT_EQ(Ui.OpenFilters, QStringList{"Fichier programme unique (*.dat)|*.dat"});
-  JvMRUManager1Click(Path("x.dat"), 1);  // a recent file prompts when any program is modified
+  JvMRUManager1Click(PathOf("x.dat"), 1);  // a recent file prompts when any program is modified
   EXPECT_EQ(Ui.ProgSaveShown, 1);
 }
 
 TEST_F(FileCmdsTest, ContinueWithoutSavingWritesNothingAndGoesOn) {
   Edit(1);
-  const QString File = Path("other.dat");
+  const QString File = PathOf("other.dat");
   WriteFile(File, "[Lpt]\r\nLptInterfaceType=ot32\r\n[Prog_002]\r\nLine_001=1,40\r\n");
   Ui.OnProgSave = [] { return TModalResult::mrIgnore; };
   Ui.OpenAnswers.push_back(File);
@@ -64,7 +63,7 @@ TEST_F(FileCmdsTest, ContinueWithoutSavingWritesNothingAndGoesOn) {
 
 TEST_F(FileCmdsTest, SavePromptGroupChoiceAsksForANameWhenThereIsNoGroupFile) {
   Edit(3);
-  Ui.SaveAnswers.push_back(Path("all.dat"));
+  Ui.SaveAnswers.push_back(PathOf("all.dat"));
   Ui.OnProgSave = [] {
     EXPECT_TRUE(fmProgSave.shPrg[3]);
     EXPECT_FALSE(fmProgSave.shPrg[1]);
@@ -74,7 +73,7 @@ TEST_F(FileCmdsTest, SavePromptGroupChoiceAsksForANameWhenThereIsNoGroupFile) {
   };
   ActProgNewExecute();
   EXPECT_EQ(Ui.SaveFilters, QStringList{"Fichier groupe sequenceur (*.dat)|*.dat"});
-  EXPECT_TRUE(TIniFile(Path("all.dat")).ValueExists("Prog_003", "Line_001"));
+  EXPECT_TRUE(TIniFile(PathOf("all.dat")).ValueExists("Prog_003", "Line_001"));
   EXPECT_FALSE(ProgBank.Progs[3].Loaded);  // then the new program emptied it
   EXPECT_FALSE(ProgBank.Progs[3].Modified);
 }
@@ -85,16 +84,16 @@ TEST_F(FileCmdsTest, SavePromptOneFilePerProgramSharingANameKeepsTheLast) {
   Ui.OnProgSave = [this] {
     EXPECT_EQ(fmProgSave.edFileNameProg[4], AppPath + "Prog_004.dat");
     fmProgSave.rbSaveAll = false;
-    fmProgSave.edFileNameProg[1] = Path("same.dat");
-    fmProgSave.edFileNameProg[2] = Path("same.dat");
+    fmProgSave.edFileNameProg[1] = PathOf("same.dat");
+    fmProgSave.edFileNameProg[2] = PathOf("same.dat");
     ProgSave_btnSaveClick();
     return TModalResult::mrOk;
   };
   EXPECT_TRUE(FormCloseQuery());
-  const TIniFile Ini(Path("same.dat"));
+  const TIniFile Ini(PathOf("same.dat"));
   EXPECT_EQ(Ini.ReadString("Prog_000", "Line_001", ""), "01000000000000000000000000000000");
-  EXPECT_EQ(ProgBank.Progs[1].FileName, Path("same.dat"));
-  EXPECT_EQ(ProgBank.Progs[2].FileName, Path("same.dat"));
+  EXPECT_EQ(ProgBank.Progs[1].FileName, PathOf("same.dat"));
+  EXPECT_EQ(ProgBank.Progs[2].FileName, PathOf("same.dat"));
   EXPECT_TRUE(Panel.RecentFiles.empty());  // the prompt adds nothing to the recent files
 }
 
@@ -120,36 +119,36 @@ TEST_F(FileCmdsTest, SaveGroupNeverOverwritesTheDefaultFile) {
 
 TEST_F(FileCmdsTest, SaveCurrentProgramGoesToItsOwnFileWhenItExists) {
   Edit(1);
-  Ui.SaveAnswers.push_back(Path("one.dat"));
+  Ui.SaveAnswers.push_back(PathOf("one.dat"));
   ActFileSaveExecute();  // no file yet: "save as"
   EXPECT_EQ(Ui.SaveFilters, QStringList{"Fichier simple sequenceur (*.dat)|*.dat"});
-  EXPECT_EQ(ProgBank.Progs[1].FileName, Path("one.dat"));
+  EXPECT_EQ(ProgBank.Progs[1].FileName, PathOf("one.dat"));
   GridProgClickCell(1, 9, true);
   ActFileSaveExecute();  // now straight into it
   EXPECT_EQ(Ui.SaveFilters.size(), 1);
-  EXPECT_TRUE(TIniFile(Path("one.dat")).ReadString("Prog_000", "Line_001", "").startsWith("100000001"));
+  EXPECT_TRUE(TIniFile(PathOf("one.dat")).ReadString("Prog_000", "Line_001", "").startsWith("100000001"));
   EXPECT_FALSE(ProgBank.Progs[1].Modified);
 }
 
 TEST_F(FileCmdsTest, RecentFilesKeepTheirOrderNoDuplicatesAndTen) {
-  for (int I = 1; I <= 11; ++I) Prefs_AddRecentFile(Path(QStringLiteral("f%1.dat").arg(I)), I % 2 + 1);
-  Prefs_AddRecentFile(Path("F5.DAT"), 1);  // already there, whatever the case: nothing moves
+  for (int I = 1; I <= 11; ++I) Prefs_AddRecentFile(PathOf(QStringLiteral("f%1.dat").arg(I)), I % 2 + 1);
+  Prefs_AddRecentFile(PathOf("F5.DAT"), 1);  // already there, whatever the case: nothing moves
   ASSERT_EQ(Panel.RecentFiles.size(), 10u);
-  EXPECT_EQ(Panel.RecentFiles.front().Path, Path("f11.dat"));
-  EXPECT_EQ(Panel.RecentFiles.back().Path, Path("f2.dat"));
-  EXPECT_EQ(Panel.RecentFiles[6].Path, Path("f5.dat"));
+  EXPECT_EQ(Panel.RecentFiles.front().Path, PathOf("f11.dat"));
+  EXPECT_EQ(Panel.RecentFiles.back().Path, PathOf("f2.dat"));
+  EXPECT_EQ(Panel.RecentFiles[6].Path, PathOf("f5.dat"));
   EXPECT_EQ(Panel.RecentFiles[6].Kind, 2);
-  EXPECT_EQ(JvMRUManager1GetItemData(Path("f5.dat")), "f5.dat");
+  EXPECT_EQ(JvMRUManager1GetItemData(PathOf("f5.dat")), "f5.dat");
   // Kept between runs.
   Panel.RecentFiles.clear();
   Prefs_Load(IniFileName);
   ASSERT_EQ(Panel.RecentFiles.size(), 10u);
-  EXPECT_EQ(Panel.RecentFiles.front().Path, Path("f11.dat"));
+  EXPECT_EQ(Panel.RecentFiles.front().Path, PathOf("f11.dat"));
 }
 
 TEST_F(FileCmdsTest, OpeningAMissingGroupStillSelectsAndRecordsIt) {
   Progs_SetModified(false);
-  Ui.OpenAnswers.push_back(Path("nothing.dat"));
+  Ui.OpenAnswers.push_back(PathOf("nothing.dat"));
   ActFileOpenAllExecute();
   EXPECT_EQ(Panel.Caption, "Vestrio - [nothing.dat]");
   EXPECT_EQ(ProgBank.Index, 1);
@@ -176,9 +175,9 @@ TEST_F(FileCmdsTest, AReadOnlyTargetShowsTheErrorAndChangesNothing) {
 }
 
 TEST_F(FileCmdsTest, OpeningASingleProgramShowsItInTheGrid) {
-  WriteFile(Path("p.dat"), "[Lpt]\r\nLptInterfaceType=ot32\r\n[Prog_000]\r\nShortName=Vague\r\nLine_001=1,10\r\nLine_002=01,20\r\n");
+  WriteFile(PathOf("p.dat"), "[Lpt]\r\nLptInterfaceType=ot32\r\n[Prog_000]\r\nShortName=Vague\r\nLine_001=1,10\r\nLine_002=01,20\r\n");
   btnProg1Click(4);
-  Ui.OpenAnswers.push_back(Path("p.dat"));
+  Ui.OpenAnswers.push_back(PathOf("p.dat"));
   ActFileOpenExecute();
   EXPECT_EQ(GridProg.FigureRows(), 2);
   EXPECT_EQ(ProgBank.Progs[4].ShortName, "Vague");
@@ -187,7 +186,7 @@ TEST_F(FileCmdsTest, OpeningASingleProgramShowsItInTheGrid) {
   // A recent-files click of kind 1 reads it into the current program again.
   GridProgClickCell(1, 1, true);
   Ui.OnProgSave = [] { return TModalResult::mrIgnore; };
-  JvMRUManager1Click(Path("p.dat"), 1);
+  JvMRUManager1Click(PathOf("p.dat"), 1);
   EXPECT_EQ(GridProg.Cells(1, 1), "*");
   EXPECT_FALSE(ProgBank.Progs[4].Modified);
 }

@@ -5,10 +5,7 @@ class FrameTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    FormCreate();
-    ProgBank.OutType = ot32;
-    MakeProg(1, {{"1", 100}, {"01", 200}, {"001", 300}});
-    btnProg1Click(1);
+    StartWithThreeFigures();
     Panel.ledsOutForced = TLedRow{};
     Panel.ledsOutForced[5] = true;
     Panel.ledsOutForced[32] = true;

@@ -4,11 +4,7 @@ class PlaybackTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    FormCreate();
-    ProgBank.OutType = ot32;
-    MakeProg(1, {{"1", 100}, {"01", 200}, {"001", 300}});
-    btnProg1Click(1);
-    TakeFrames();
+    StartWithThreeFigures();
   }
   static void Tick() { VrTimer1.Fire(); }
 };

@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "ScriptedUi.h"
+#include "TestBank.h"
+#include "TestDir.h"
 #include "uGrid.h"
 #include "uPanel.h"
 #include "uProgFiles.h"
@@ -27,27 +29,6 @@ class TRecordingUi : public TScriptedUi {
   }
 };
 
-// Output states from text: character k is output k, "1" on; missing characters are off.
-inline TOuts OutsOf(const char* Text) {
-  TOuts Outs;
-  const QByteArray T(Text);
-  for (int K = 1; K <= std::min<int>(T.size(), OutCount); ++K) Outs[K] = T[K - 1] == '1';
-  return Outs;
-}
-
-inline QByteArray OutsText(const TOuts& Outs) {
-  QByteArray T;
-  for (int K = 1; K <= OutCount; ++K) T += Outs[K] ? '1' : '0';
-  return T;
-}
-
-inline void SetFigure(int IProg, int J, const char* Outs, int32_t Duration) {
-  TFigure& F = ProgBank.Progs[IProg].Figures[J];
-  F.Used = true;
-  F.Outs = OutsOf(Outs);
-  F.Duration = Duration;
-}
-
 // The number of figures in use, counted from 1 up to the first one not in use.
 inline int UsedFigures(int IProg) {
   int N = 0;
@@ -55,9 +36,8 @@ inline int UsedFigures(int IProg) {
   return N;
 }
 
-class ProgFilesTest : public ::testing::Test {
+class ProgFilesTest : public ::testing::Test, protected TTestDir {
  protected:
-  QTemporaryDir Dir;
   TRecordingUi Ui;
 
   void SetUp() override {
@@ -74,19 +54,4 @@ class ProgFilesTest : public ::testing::Test {
     Grid_Init();
   }
 
-  QString PathOf(const QString& Name) const { return Dir.filePath(Name); }
-
-  QString WriteFile(const QString& Name, const QByteArray& Bytes) const {
-    const QString Path = PathOf(Name);
-    QFile F(Path);
-    EXPECT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    F.write(Bytes);
-    return Path;
-  }
-
-  static QByteArray ReadFile(const QString& Path) {
-    QFile F(Path);
-    if (!F.open(QIODevice::ReadOnly)) return QByteArray();
-    return F.readAll();
-  }
 };

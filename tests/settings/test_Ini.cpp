@@ -1,6 +1,8 @@
 // The INI layer: reading rules, encodings, update rules and refused writes.
 #include <gtest/gtest.h>
 
+#include "TestDir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -19,27 +21,9 @@ QByteArray Cp1252(const char* Utf8) {
   return Out;
 }
 
-class IniTest : public ::testing::Test {
+class IniTest : public ::testing::Test, protected TTestDir {
  protected:
-  QTemporaryDir Dir;
-
   void SetUp() override { ASSERT_TRUE(Dir.isValid()); }
-
-  QString PathOf(const QString& Name) const { return Dir.filePath(Name); }
-
-  QString WriteFile(const QString& Name, const QByteArray& Bytes) const {
-    const QString Path = PathOf(Name);
-    QFile F(Path);
-    EXPECT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    F.write(Bytes);
-    return Path;
-  }
-
-  static QByteArray ReadFile(const QString& Path) {
-    QFile F(Path);
-    if (!F.open(QIODevice::ReadOnly)) return QByteArray();
-    return F.readAll();
-  }
 };
 
 }  // namespace
