@@ -15,6 +15,7 @@
 #include "uApp.h"
 #include "uCom.h"
 #include "uComLine.h"
+#include "uFileCmds.h"
 #include "uGrid.h"
 #include "uGridView.h"
 #include "uLPT.h"
@@ -162,12 +163,28 @@ void BM_PlaybackPeriod(benchmark::State& State) {
 
 }  // namespace
 
+// Opening a full group file from the recent files: 8 programs of 999 figures read, program 1
+// selected, the grid repainted.
+void BM_OpenGroupInWindow(benchmark::State& State) {
+  TWindow W;
+  const QString Path = W.Dir.filePath(QStringLiteral("full.dat"));
+  for (int N = 3; N <= ProgCount; ++N) ProgBank.Progs[N] = ProgBank.Progs[1];
+  Progs_SaveGroup(Path);
+  for (auto _ : State) {
+    JvMRUManager1Click(Path, 2);
+    W.Main->Refresh();
+    W.RepaintGrid();
+  }
+  if (GridProg.FigureRows() != FigureCount) State.SkipWithError("program 1 not shown whole");
+}
+
 // The grid data alone.
 void BM_GridFromProgFull(benchmark::State& State) {
   TWindow W;
   for (auto _ : State) Grid_FromProg(1);
 }
 
+BENCHMARK(BM_OpenGroupInWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GridFromProgFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectFullProgram)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLCDNumber>
 #include <QLabel>
@@ -301,4 +302,33 @@ TEST_F(MainWindowTest, RenamingFromTheLabelFollowsOnTheButtonAndTitle) {
   EXPECT_EQ(ProgBank.Progs[1].ShortName, "Vague");
   EXPECT_EQ(Find<QLabel>("lblProg")->text(), "Programme séquenceur #001 - Vague du soir");
   EXPECT_TRUE(static_cast<THtmlButtonWidget*>(Find<QWidget>("btnProg1"))->Caption().contains("Vague"));
+}
+
+TEST_F(MainWindowTest, OpenedGroupsAreListedInTheFileMenuAndReopenFromThere) {
+  const QString Group = Dir.filePath("bal.dat");
+  QFile F(Group);
+  ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+  F.write("[Lpt]\r\nLptInterfaceType=ot8\r\n[Prog_001]\r\nShortName=Valse\r\nLongName=Valse lente\r\n"
+          "Line_001=1,250\r\nLine_002=01,250\r\n");
+  F.close();
+  OnNextModal([&](QWidget* W) {
+    auto* Dlg = qobject_cast<QFileDialog*>(W);
+    ASSERT_NE(Dlg, nullptr);
+    Dlg->selectFile(Group);
+    static_cast<QDialog*>(Dlg)->accept();
+  });
+  QTest::keyClick(Find<QWidget>("GridProg"), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(Main->windowTitle(), "Vestrio - [bal.dat]");
+  EXPECT_EQ(Grid()->model()->rowCount(), 3);
+  EXPECT_TRUE(static_cast<THtmlButtonWidget*>(Find<QWidget>("btnProg1"))->Caption().contains("Valse"));
+  QAction* Recent = Main->findChild<QAction*>("mnuRecent1");
+  ASSERT_NE(Recent, nullptr);
+  EXPECT_EQ(Recent->text(), "&1 bal.dat");
+
+  ClickCell(1, 1);  // an edit: the reopen offers the prompt first
+  EXPECT_EQ(GridProg.Cells(1, 1), "");
+  OnNextModal([](QWidget* W) { ClickButtonNamed(W, "btnQuitWithoutSave"); });
+  Recent->trigger();
+  EXPECT_EQ(GridProg.Cells(1, 1), "*");
+  EXPECT_FALSE(ProgBank.Progs[1].Modified);
 }
