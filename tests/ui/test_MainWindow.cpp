@@ -332,3 +332,38 @@ TEST_F(MainWindowTest, OpenedGroupsAreListedInTheFileMenuAndReopenFromThere) {
   EXPECT_EQ(GridProg.Cells(1, 1), "*");
   EXPECT_FALSE(ProgBank.Progs[1].Modified);
 }
+
+TEST_F(MainWindowTest, AShowSavedAsAGroupIsReopenedFromTheRecentFilesAfterARestart) {
+  ClickCell(1, 1);
+  ClickCell(2, 2);
+  const QString Show = Dir.filePath("show.dat");
+  OnNextModal([&](QWidget* W) {
+    EXPECT_EQ(W->objectName(), "SaveDialog");
+    auto* Dlg = qobject_cast<QFileDialog*>(W);
+    ASSERT_NE(Dlg, nullptr);
+    Dlg->selectFile(Show);
+    static_cast<QDialog*>(Dlg)->accept();
+  });
+  QTest::keyClick(Find<QWidget>("GridProg"), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(Main->windowTitle(), "Vestrio - [show.dat]");
+  EXPECT_FALSE(ProgBank.Progs[1].Modified);
+  QApplication::setActiveWindow(Main.get());  // back from the dialog
+  QTest::keyClick(Find<QWidget>("GridProg"), Qt::Key_Q, Qt::ControlModifier);  // nothing to save: no prompt
+  EXPECT_FALSE(Main->isVisible());
+
+  // The next run starts from nothing but the files beside the executable.
+  Main.reset();
+  Progs_ResetAll();
+  VrTimer1.Reset();
+  Main = std::make_unique<TfmMain>();
+  Main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
+  EXPECT_FALSE(ProgBank.Progs[1].Loaded);
+  QAction* Recent = Main->findChild<QAction*>("mnuRecent1");
+  ASSERT_NE(Recent, nullptr);
+  EXPECT_EQ(Recent->text(), "&1 show.dat");
+  Recent->trigger();
+  EXPECT_EQ(Main->windowTitle(), "Vestrio - [show.dat]");
+  EXPECT_EQ(GridProg.FigureRows(), 2);
+  EXPECT_EQ(GridProg.Cells(2, 2), "*");
+}
