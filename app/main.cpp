@@ -7,6 +7,9 @@
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vestrio"));
+  QFont Font(QStringLiteral("Liberation Sans"));
+  Font.setPointSize(8);
+  QApplication::setFont(Font);
   App_InitPaths();
   App_ProcessStart();
   int Result = 0;
