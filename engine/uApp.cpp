@@ -127,5 +127,3 @@ bool FormCloseQuery() {
   }
   return CanClose;
 }
-
-void FormClose() {}

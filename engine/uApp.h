@@ -29,4 +29,3 @@ void Progs_Init();
 // failure is reported and the close goes on), a running playback is stopped and the outputs switched
 // off, the save prompt is offered when anything is modified, and the closing lines are logged.
 bool FormCloseQuery();
-void FormClose();

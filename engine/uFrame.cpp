@@ -59,5 +59,3 @@ void ledsOutForcedMouseDown(int X, int Width) {
   const int Index = std::clamp(X * OutCount / Width, 0, OutCount - 1);
   Panel_ToggleForcedLed(Index + 1);
 }
-
-void ledsOutForcedClick() {}

@@ -15,4 +15,3 @@ void btnForceOutsMouseDown();
 void btnForceOutsMouseUp();
 // A press on the forcing LED row at X, of a row Width pixels wide: toggles the LED under the mouse.
 void ledsOutForcedMouseDown(int X, int Width);
-void ledsOutForcedClick();

@@ -593,7 +593,6 @@ void TfmMain::closeEvent(QCloseEvent* Event) {
     Event->ignore();
     return;
   }
-  FormClose();
   Event->accept();
 }
 
