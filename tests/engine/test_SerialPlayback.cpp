@@ -94,12 +94,10 @@ TEST_F(SerialPlaybackTest, PlaybackGoesOnAtTheClockRate) {
   Panel.tbSpeedFixed = 1500;  // 20 ms
   tbSpeedFixedChange();
   btnProgOnOffPress(true);
-  // Each frame takes a little over 8 ms with its RTS waits; at 20 ms a tick, a quarter of a second
-  // holds several frames, each one whole.
-  Delay(250);
+  // Each frame takes a little over 8 ms with its RTS waits; at 20 ms a tick the frames follow one
+  // another, each one whole.
+  QByteArray All = QByteArray::fromHex(ReadWire(5 * 4, 5000).toLatin1());
   btnProgOnOffPress(false);
-  const QString Wire = ReadWire(5);
-  QByteArray All = QByteArray::fromHex(Wire.toLatin1());
   char Buf[4096];
   ssize_t N;
   while ((N = read(Master, Buf, sizeof Buf)) > 0) All.append(Buf, N);

@@ -17,6 +17,14 @@ class TimerTest : public ::testing::Test {
   void SetUp() override { Wall.start(); }
   void TearDown() override { Clock.Reset(); }
   void Record() { Ticks.push_back(Wall.elapsed()); }
+  // Processes events until Count ticks have come (a loaded machine may stall for a while), then a
+  // little longer so that a tick too many would show.
+  void WaitForTicks(size_t Count) {
+    QElapsedTimer T;
+    T.start();
+    while (Ticks.size() < Count && T.elapsed() < 5000) Delay(5);
+    Delay(60);
+  }
 };
 
 TEST_F(TimerTest, EachWaitStartsWhenTheHandlerHasReturnedAndFollowsTheIntervalSetInIt) {
@@ -30,7 +38,7 @@ TEST_F(TimerTest, EachWaitStartsWhenTheHandlerHasReturnedAndFollowsTheIntervalSe
   };
   Clock.SetInterval(20);
   Clock.SetEnabled(true);
-  Delay(300);
+  WaitForTicks(3);
   ASSERT_EQ(Ticks.size(), 3u);
   EXPECT_GE(Ticks[0], 20);
   EXPECT_GE(Ticks[1] - Ends[0], 40);  // the interval set inside the first tick
@@ -49,7 +57,7 @@ TEST_F(TimerTest, ZeroAndHugeIntervalsDeliverNoTicksUntilAUsableOneIsSet) {
   EXPECT_TRUE(Ticks.empty());
   Clock.SetInterval(10);
   EXPECT_TRUE(Clock.Waiting());
-  Delay(80);
+  WaitForTicks(2);
   EXPECT_GE(Ticks.size(), 2u);
 }
 
