@@ -1,11 +1,12 @@
-// Benchmark main: an offscreen application object, then Google Benchmark.
+// Benchmark main: the window program's application object (offscreen unless a platform is given),
+// then Google Benchmark.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "uApplication.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
+  const auto App = Ui_CreateApplication(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

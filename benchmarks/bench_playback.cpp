@@ -2,7 +2,7 @@
 // and the regularity of the playback clock against a bare sleep loop.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
