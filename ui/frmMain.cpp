@@ -186,16 +186,10 @@ void TfmMain::BuildControls() {
                                          QStringLiteral("Vitesse spécifiée dans le programme"), 8, 120);
   rbSpeedFixed = MakeChoice<QRadioButton>(P, QStringLiteral("rbSpeedFixed"),
                                           QStringLiteral("Vitesse fixe (manuelle)"), 216, 120);
-  auto* SpeedGroup = new QButtonGroup(this);
-  SpeedGroup->addButton(rbSpeedProg);
-  SpeedGroup->addButton(rbSpeedFixed);
-  for (QRadioButton* R : {rbSpeedProg, rbSpeedFixed})
-    connect(R, &QRadioButton::clicked, this, [this] {
-      Handle([this] {
-        Panel.rbSpeedProg = rbSpeedProg->isChecked();
-        rbSpeedProgClick();
-      });
-    });
+  BindRadioPair(rbSpeedProg, rbSpeedFixed, [](bool SpeedProg) {
+    Panel.rbSpeedProg = SpeedProg;
+    rbSpeedProgClick();
+  });
 
   ledRun = new TLedWidget(clRed, clMaroon, P);
   ledRun->setObjectName(QStringLiteral("ledRun"));
@@ -247,16 +241,10 @@ void TfmMain::BuildControls() {
 
   rbProgAuto = MakeChoice<QRadioButton>(P, QStringLiteral("rbProgAuto"), QStringLiteral("Auto"), 264, 194);
   rbProgManu = MakeChoice<QRadioButton>(P, QStringLiteral("rbProgManu"), QStringLiteral("Manu"), 316, 194);
-  auto* ModeGroup = new QButtonGroup(this);
-  ModeGroup->addButton(rbProgAuto);
-  ModeGroup->addButton(rbProgManu);
-  for (QRadioButton* R : {rbProgAuto, rbProgManu})
-    connect(R, &QRadioButton::clicked, this, [this] {
-      Handle([this] {
-        Panel.rbProgAuto = rbProgAuto->isChecked();
-        rbProgAutoClick();
-      });
-    });
+  BindRadioPair(rbProgAuto, rbProgManu, [](bool Auto) {
+    Panel.rbProgAuto = Auto;
+    rbProgAutoClick();
+  });
 
   rbProgAllowChange = MakeChoice<QCheckBox>(P, QStringLiteral("rbProgAllowChange"),
                                             QStringLiteral("Autoriser modifications"), 376, 162);
@@ -325,6 +313,14 @@ void TfmMain::BuildControls() {
 
   setMinimumSize(688, 300);
   resize(688, 426 + menuBar()->sizeHint().height());
+}
+
+void TfmMain::BindRadioPair(QRadioButton* First, QRadioButton* Second, const std::function<void(bool)>& Handler) {
+  auto* Group = new QButtonGroup(this);
+  Group->addButton(First);
+  Group->addButton(Second);
+  for (QRadioButton* R : {First, Second})
+    connect(R, &QRadioButton::clicked, this, [this, First, Handler] { Handle([First, Handler] { Handler(First->isChecked()); }); });
 }
 
 QAction* TfmMain::MakeAction(const QString& Name, const QString& Caption, const std::function<void()>& Handler) {

@@ -108,6 +108,8 @@ class TfmMain : public QMainWindow, public IAppUi {
   void PlaceGrid();
   // Runs a handler of the logic, reports a refused write, then redraws.
   void Handle(const std::function<void()>& Handler);
+  // Two radio buttons of one group; a click on either reports whether the first is checked.
+  void BindRadioPair(QRadioButton* First, QRadioButton* Second, const std::function<void(bool)>& Handler);
   QAction* MakeAction(const QString& Name, const QString& Caption, const std::function<void()>& Handler);
   void RefreshRecentFiles();
   void StorePlacement();

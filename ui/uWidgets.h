@@ -33,7 +33,6 @@ class THtmlButtonWidget : public QAbstractButton {
   // A dashed yellow frame marks a program chosen to follow the running one.
   void SetMarked(bool Marked);
   const QString& Caption() const { return FCaption; }
-  QColor Background() const { return FBackground; }
   QSize sizeHint() const override { return {73, 49}; }
 
  protected:
@@ -71,8 +70,6 @@ class TLedRowWidget : public QWidget {
   explicit TLedRowWidget(QWidget* Parent = nullptr);
   void SetStates(const std::array<bool, 32>& States);
   void SetColors(TColor Lit, TColor Unlit);
-  bool State(int Index) const { return FStates[static_cast<size_t>(Index - 1)]; }
-  QColor LitColor() const { return FLit; }
 
  Q_SIGNALS:
   void MouseDown(int X, int Width);
