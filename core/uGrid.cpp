@@ -33,6 +33,33 @@ void Renumber() {
   for (int R = 1; R <= GridProg.FigureRows(); ++R) GridProg.SetCells(0, R, QString::number(R));
 }
 
+// Every numbered row is a figure in use: when figure Row becomes used, so do the figures above it
+// that were not. Each newly used figure takes its outputs from its row and shows in its duration
+// cell the duration its slot holds, which is what a save will write.
+void UseFiguresUpTo(TProg& P, int Row) {
+  const int Last = std::min(Row, FigureCount);
+  for (int J = 1; J <= Last; ++J) {
+    TFigure& F = P.Figures[J];
+    if (F.Used) continue;
+    F.Used = true;
+    for (int K = 1; K <= OutCount; ++K) F.Outs[K] = GridProg.CellOn(K, J);
+    if (GridProg.Cells(TGridProg::ColDuration, J).isEmpty())
+      GridProg.SetCells(TGridProg::ColDuration, J, QString::number(F.Duration));
+  }
+}
+
+// The first edit of a program that is not loaded loads it. Names the user gave with the names
+// dialog stay; the others become the new program's names.
+void LoadCurrentForEdit() {
+  TProg* P = CurrentProg();
+  if (!P || P->Loaded) return;
+  P->Loaded = true;
+  if (!P->ShortNameByUser) P->ShortName = rsNewProgShortName;
+  if (!P->LongNameByUser) P->LongName = rsNewProgLongName;
+  Prog_RefreshButton(ProgBank.Index);
+  App_GuiRefresh();
+}
+
 }  // namespace
 
 // ---- TGridProg ----
@@ -215,15 +242,9 @@ void GridProgClickCell(int Row, int Col, bool RealClick) {
     GridProg.SetCells(Col, Row, On ? rsGridOn : EmptyText);
     if (TProg* P = CurrentProg()) {
       P->Modified = true;
-      P->Figures[Row].Used = true;
+      UseFiguresUpTo(*P, Row);
       P->Figures[Row].Outs[Col] = On;
-      if (!P->Loaded) {
-        P->Loaded = true;
-        P->ShortName = rsNewProgShortName;
-        P->LongName = rsNewProgLongName;
-        Prog_RefreshButton(ProgBank.Index);
-        App_GuiRefresh();
-      }
+      LoadCurrentForEdit();
     }
   }
   Panel.LedsOut[Col] = GridProg.CellOn(Col, Row);
@@ -271,10 +292,11 @@ bool GridProgEditingDone(int Row, const QString& Text) {
   }
   if (TProg* P = CurrentProg()) {
     P->Figures[Row].Duration = Duration;
-    P->Figures[Row].Used = true;
+    UseFiguresUpTo(*P, Row);
     P->Modified = true;
   }
   if (IsTrailingRow(Row)) Grid_AddRow();
+  LoadCurrentForEdit();
   return true;
 }
 
@@ -288,6 +310,7 @@ void ActGridFigureInsertExecute() {
   Grid_InsertRow();
   if (!ProgBank.Loading) {
     SetCurrentModified();
+    LoadCurrentForEdit();
     Grid_ToProg(ProgBank.Index);
   }
 }
@@ -300,6 +323,7 @@ void ActGridFigureAddExecute() {
   Grid_AddRow();
   if (!ProgBank.Loading && !ProgBank.IndexChanging) {
     SetCurrentModified();
+    LoadCurrentForEdit();
     Grid_ToProg(ProgBank.Index);
     const int Last = GridProg.RowCount() - 2;
     GridProg.SetCurrent(GridProg.Col(), Last);
@@ -311,6 +335,8 @@ void ActGridFigureDelExecute() {
   if (IsTrailingRow(GridProg.Row())) return;
   Grid_DeleteRow();
   SetCurrentModified();
+  // Deleting the only row of a program not yet loaded leaves nothing to load.
+  if (GridProg.FigureRows() > 0) LoadCurrentForEdit();
   Grid_ToProg(ProgBank.Index);
 }
 

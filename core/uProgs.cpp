@@ -1,5 +1,7 @@
 #include "uProgs.h"
 
+#include <algorithm>
+
 #include "uGrid.h"
 #include "uSelector.h"
 
@@ -52,6 +54,8 @@ void Prog_Clear(int N) {
   P.Loaded = false;
   P.ShortName.clear();
   P.LongName.clear();
+  P.ShortNameByUser = false;
+  P.LongNameByUser = false;
   Prog_ClearFigures(N);
 }
 
@@ -66,8 +70,15 @@ void Prog_ClearFigures(int N) {
 void Prog_New(int N) {
   Grid_Init();
   Prog_Clear(N);
+  Prog_SetFileName(N, QString());
   Prog_RefreshButton(N);
   Prog_SetModified(N, false);
+}
+
+void Prog_UseFiguresUpTo(int N, int Last) {
+  if (!Prog_InRange(N)) return;
+  Last = std::min(Last, FigureCount);
+  for (int J = 1; J <= Last; ++J) ProgBank.Progs[N].Figures[J].Used = true;
 }
 
 void Progs_ResetAll() {

@@ -39,6 +39,10 @@ struct TProg {
   QString ShortName;
   QString FileName;
   TArray1<TFigure, FigureCount> Figures;
+  // The names dialog gave this name: the defaults of a program that starts being edited do not
+  // replace it. Cleared with the names.
+  bool ShortNameByUser = false;
+  bool LongNameByUser = false;
   // The program's selector button is found by its number (btnProg1 .. btnProg8).
 };
 
@@ -78,12 +82,19 @@ void Progs_SetModified(bool Value);
 bool Prog_IsModified(int N);
 void Prog_SetModified(int N, bool Value);
 void Prog_SetFileName(int N, const QString& Name);
-// Not loaded, names emptied, every figure unused and off; Modified, FileName and durations stay.
+// Not loaded, names emptied (and no longer the user's), every figure unused and off; Modified,
+// FileName and durations stay.
 void Prog_Clear(int N);
 // Every figure unused with all outputs off; durations stay.
 void Prog_ClearFigures(int N);
-// Empties the grid, clears program N, refreshes its button and clears its Modified flag.
+// Empties the grid, clears program N and forgets its file (a new program has none, so saving it asks
+// for a name), refreshes its button and clears its Modified flag.
 void Prog_New(int N);
+
+// Figures 1..Last of program N in use: a figure that becomes used makes every figure before it
+// used too, so the used figures stay 1..n without a gap. Figures made used this way keep their
+// outputs and durations.
+void Prog_UseFiguresUpTo(int N, int Last);
 
 // Returns the bank and the all-off frame to their process-start state (for tests and start-up).
 void Progs_ResetAll();

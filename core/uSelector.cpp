@@ -54,9 +54,15 @@ void Prog_SetNames(int N) {
   TProg& P = ProgBank.Progs[N];
   const QString Caption = rsFmtSetNamesCaption.arg(Fmt3(N));
   QString Value = P.ShortName;
-  if (AppUi().InputQuery(Caption, rsSetNamesShortPrompt, Value)) P.ShortName = Value.left(255);
+  if (AppUi().InputQuery(Caption, rsSetNamesShortPrompt, Value)) {
+    P.ShortName = Value.left(255);
+    P.ShortNameByUser = true;
+  }
   Value = P.LongName;
-  if (AppUi().InputQuery(Caption, rsSetNamesLongPrompt, Value)) P.LongName = Value.left(255);
+  if (AppUi().InputQuery(Caption, rsSetNamesLongPrompt, Value)) {
+    P.LongName = Value.left(255);
+    P.LongNameByUser = true;
+  }
   P.Modified = true;
   Prog_RefreshButton(N);
   App_GuiRefresh();

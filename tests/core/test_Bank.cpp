@@ -61,7 +61,7 @@ TEST_F(BankTest, AnyModifiedSeesTheBankLevelMark) {
   EXPECT_TRUE(Progs_IsAnyModified());
 }
 
-TEST_F(BankTest, NewProgramEmptiesGridAndClearsModified) {
+TEST_F(BankTest, NewProgramEmptiesGridClearsModifiedAndForgetsItsFile) {
   MakeProg(1, {{"1", 100}, {"01", 200}});
   Show(1);
   ProgBank.Progs[1].Modified = true;
@@ -70,6 +70,6 @@ TEST_F(BankTest, NewProgramEmptiesGridAndClearsModified) {
   EXPECT_EQ(GridProg.RowCount(), 2);
   EXPECT_FALSE(ProgBank.Progs[1].Loaded);
   EXPECT_FALSE(ProgBank.Progs[1].Modified);
-  EXPECT_EQ(ProgBank.Progs[1].FileName, "/show/a.dat");
+  EXPECT_TRUE(ProgBank.Progs[1].FileName.isEmpty());  // a save asks for a name, never overwrites the old file
   EXPECT_EQ(Panel.btnProg[1].Color, clRed);  // selected and not loaded
 }

@@ -1,6 +1,7 @@
 #include <Qt>
 
 #include "CoreFixture.h"
+#include "uSelector.h"
 
 using GridTest = CoreTest;
 
@@ -223,10 +224,85 @@ TEST_F(GridTest, NeverHoldsMoreThan999Figures) {
 
 TEST_F(GridTest, ToProgCopiesNothingIntoAnEmptyProgram) {
   Show(2);
-  GridProgEditingDone(1, "300");
   Grid_ToProg(2);
   EXPECT_FALSE(ProgBank.Progs[2].Figures[1].Used);
-  EXPECT_EQ(ProgBank.Progs[2].Figures[1].Duration, 300);
+}
+
+TEST_F(GridTest, ATypedDurationLoadsAnEmptyProgramAsTheFirstClickDoes) {
+  Show(2);
+  ASSERT_TRUE(GridProgEditingDone(1, "300"));
+  const TProg& P = ProgBank.Progs[2];
+  EXPECT_TRUE(P.Loaded);
+  EXPECT_EQ(P.ShortName, "New Prog");
+  EXPECT_EQ(P.LongName, "Nouveau programme");
+  Grid_ToProg(2);  // a later row command copies the row it shows
+  EXPECT_TRUE(P.Figures[1].Used);
+  EXPECT_EQ(P.Figures[1].Duration, 300);
+}
+
+// Every numbered row is a figure: a click on row 3 of an empty program makes rows 1 and 2 figures
+// too, all off, each showing the duration its slot holds.
+TEST_F(GridTest, AClickBelowUntouchedRowsMakesThemFiguresShowingTheirDurations) {
+  Show(2);
+  ProgBank.Progs[2].Figures[1].Duration = 150;  // left by an earlier program
+  GridProgClickCell(2, 3, true);  // the trailing row of the empty program's grid
+  GridProgClickCell(3, 4, true);
+  const TProg& P = ProgBank.Progs[2];
+  for (int J = 1; J <= 3; ++J) EXPECT_TRUE(P.Figures[J].Used) << J;
+  EXPECT_FALSE(P.Figures[4].Used);
+  EXPECT_EQ(GridProg.FigureRows(), 3);
+  EXPECT_EQ(RowText(1), QString(32, QLatin1Char('0')));
+  EXPECT_FALSE(P.Figures[1].Outs[3]);
+  EXPECT_TRUE(P.Figures[2].Outs[3]);
+  EXPECT_TRUE(P.Figures[3].Outs[4]);
+  EXPECT_EQ(GridProg.Cells(33, 1), "150");
+  EXPECT_EQ(GridProg.Cells(33, 2), "0");
+  // What the grid shows is what a whole-grid copy keeps.
+  Grid_ToProg(2);
+  EXPECT_EQ(P.Figures[1].Duration, 150);
+  EXPECT_TRUE(P.Figures[3].Used);
+}
+
+// A row command on a program that is not loaded loads it (never wipes the rows it shows).
+TEST_F(GridTest, RowCommandsOnAnEmptyProgramLoadIt) {
+  struct TCase {
+    const char* Name;
+    void (*Command)();
+    int Figures;
+    bool Loaded;
+  };
+  const TCase Cases[] = {
+      {"insert", ActGridFigureInsertExecute, 2, true},
+      {"append", ActGridFigureAddExecute, 2, true},
+      {"delete the only row", ActGridFigureDelExecute, 0, false},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Progs_ResetAll();
+    Show(5);
+    GridProg.SetCurrent(1, 1);
+    C.Command();
+    const TProg& P = ProgBank.Progs[5];
+    EXPECT_EQ(P.Loaded, C.Loaded);
+    EXPECT_EQ(GridProg.FigureRows(), C.Figures);
+    for (int J = 1; J <= C.Figures; ++J) EXPECT_TRUE(P.Figures[J].Used) << J;
+    EXPECT_FALSE(P.Figures[C.Figures + 1].Used);
+  }
+}
+
+TEST_F(GridTest, NamesGivenToAnEmptyProgramStayAtTheFirstEdit) {
+  Show(4);
+  Ui.InputAnswers.push_back([](QString& V) {
+    V = "Intro";
+    return true;
+  });
+  Ui.InputAnswers.push_back(nullptr);  // the long name's box is cancelled
+  Prog_SetNames(4);
+  GridProgClickCell(1, 1, true);
+  EXPECT_TRUE(ProgBank.Progs[4].Loaded);
+  EXPECT_EQ(ProgBank.Progs[4].ShortName, "Intro");
+  EXPECT_EQ(ProgBank.Progs[4].LongName, "Nouveau programme");
+  EXPECT_TRUE(Panel.btnProg[4].Caption.contains("Intro"));
 }
 
 TEST_F(GridTest, CellColours) {
