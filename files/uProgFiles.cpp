@@ -90,10 +90,10 @@ QString Figure_ToLine(const TFigure& Figure) {
   QString Line;
   Line.reserve(OutCount + 12);
   for (int K = 1; K <= OutCount; ++K) Line += Figure.Outs[K] ? QLatin1Char('1') : QLatin1Char('0');
-  if (Figure.Duration > 0) {
-    Line += QLatin1Char(',');
-    Line += QString::number(Figure.Duration);
-  }
+  // Every duration is written, 0 and negative ones too: a line without one would read back as 500,
+  // and the program would no longer be the one that was saved.
+  Line += QLatin1Char(',');
+  Line += QString::number(Figure.Duration);
   return Line;
 }
 
@@ -149,6 +149,52 @@ void Progs_SaveGroup(const QString& FileName) {
   // Only a file written whole marks the programs saved.
   for (int I = 1; I <= ProgCount; ++I) ProgBank.Progs[I].Modified = false;
   App_SetTitle(FileName);
+}
+
+void Progs_SaveSelection(const QString& FileName, const std::vector<int>& IProgs) {
+  TBusyCursor Busy;
+  TIniFile Doc = DocumentForUpdate(FileName);
+  WriteOutType(Doc);
+  for (int I : IProgs)
+    if (Prog_InRange(I)) WriteProgram(Doc, ProgSection(I), I);
+  Doc.UpdateFile();
+  for (int I : IProgs)
+    if (Prog_InRange(I)) ProgBank.Progs[I].Modified = false;
+}
+
+void Progs_SaveRecovery(const QString& FileName) {
+  // A fresh file: a recovery file holds this bank and nothing else.
+  TIniFile Doc = TIniFile::FromBytes(QByteArray(), FileName);
+  WriteOutType(Doc);
+  for (int I = 1; I <= ProgCount; ++I) WriteProgram(Doc, ProgSection(I), I);
+  QStringList Modified;
+  for (int I = 1; I <= ProgCount; ++I) {
+    const TProg& P = ProgBank.Progs[I];
+    if (P.Modified) Modified << QString::number(I);
+    Doc.WriteString(rsSectionRecovery, rsKeyRecoveryProgFile.arg(I), P.FileName);
+  }
+  Doc.WriteString(rsSectionRecovery, rsKeyRecoveryModified, Modified.join(QLatin1Char(',')));
+  Doc.WriteBool(rsSectionRecovery, rsKeyRecoveryBankModified, ProgBank.Modified);
+  Doc.WriteString(rsSectionRecovery, rsKeyRecoveryGroupFile, ProgBank.FileName);
+  Doc.UpdateFile();
+}
+
+bool Progs_LoadRecovery(const QString& FileName) {
+  TIniFile Doc;
+  if (!ReadDocument(FileName, Doc) || !Doc.SectionExists(rsSectionRecovery)) return false;
+  TLoadingScope Loading;
+  ProgBank.OutType = OutType_FromText(Doc.ReadString(rsSectionLpt, rsKeyLptInterfaceType, OutType_ToText(ot8)));
+  const QStringList Modified =
+      Doc.ReadString(rsSectionRecovery, rsKeyRecoveryModified, QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  for (int I = 1; I <= ProgCount; ++I) {
+    ReadProgram(Doc, ProgSection(I), I);
+    TProg& P = ProgBank.Progs[I];
+    P.FileName = Doc.ReadString(rsSectionRecovery, rsKeyRecoveryProgFile.arg(I), QString());
+    P.Modified = Modified.contains(QString::number(I));
+  }
+  ProgBank.Modified = Doc.ReadBool(rsSectionRecovery, rsKeyRecoveryBankModified, false);
+  ProgBank.FileName = Doc.ReadString(rsSectionRecovery, rsKeyRecoveryGroupFile, QString());
+  return true;
 }
 
 void Progs_SaveSingle(const QString& FileName, int IProg) {

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "uProgs.h"
 
@@ -25,8 +26,20 @@ void Progs_SaveGroup(const QString& FileName);
 // Writes the interface type and program IProg (1..8) into a single-program file. Throws EWriteError.
 void Progs_SaveSingle(const QString& FileName, int IProg);
 
-// A figure line: 32 characters "1"/"0", output 1 first, then ",<duration>" when the duration is
-// greater than 0.
+// Writes the interface type and the programs listed (each in its own section, Prog_001 .. Prog_008)
+// into one file, keeping its other sections, and marks them saved. Throws EWriteError.
+void Progs_SaveSelection(const QString& FileName, const std::vector<int>& IProgs);
+
+// The recovery file: the whole bank in a group file of its own, with what the group file cannot
+// hold (which programs were modified, the file names) in section "Recovery". Flags are not touched.
+// Throws EWriteError.
+void Progs_SaveRecovery(const QString& FileName);
+// Reads a recovery file back: programs, interface type, Modified marks and file names as they were.
+// The window title is not set. False (nothing changed) when the file is missing or not a recovery file.
+bool Progs_LoadRecovery(const QString& FileName);
+
+// A figure line: 32 characters "1"/"0", output 1 first, then ",<duration>" (always, so that 0 and
+// negative durations read back as they were).
 QString Figure_ToLine(const TFigure& Figure);
 // Reads a figure line into Figure: marks it used, sets an output on for each of the first 32
 // characters that is "1" (the others keep their state), and takes the signed integer after the

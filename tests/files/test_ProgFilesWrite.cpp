@@ -172,17 +172,18 @@ TEST_F(ProgFilesTest, WritingStopsAtFirstUnusedFigureAndAt999) {
   EXPECT_EQ(Keys1.last(), "Line_999");
   EXPECT_EQ(Doc.ReadString("Prog_001", "Line_999", ""), "10000000000000000000000000000000,999");
   EXPECT_EQ(Doc.ReadSection("Prog_002"), QStringList({"ShortName", "LongName", "Line_001", "Line_002", "Line_003"}));
-  // A duration of 0 or less is written as the 32 outputs alone, and reads back as 500.
-  EXPECT_EQ(Doc.ReadString("Prog_002", "Line_001", ""), "10000000000000000000000000000000");
-  EXPECT_EQ(Doc.ReadString("Prog_002", "Line_002", ""), "10000000000000000000000000000000");
+  // Every duration is written, 0 and negative ones included, so a program reads back as it was
+  // saved (a line without a duration would read back as 500).
+  EXPECT_EQ(Doc.ReadString("Prog_002", "Line_001", ""), "10000000000000000000000000000000,0");
+  EXPECT_EQ(Doc.ReadString("Prog_002", "Line_002", ""), "10000000000000000000000000000000,-5");
 
   Progs_ResetAll();
   Progs_LoadGroup(Path);
   EXPECT_EQ(UsedFigures(1), FigureCount);
   EXPECT_EQ(ProgBank.Progs[1].Figures[998].Duration, 998);
   EXPECT_EQ(UsedFigures(2), 3);
-  EXPECT_EQ(ProgBank.Progs[2].Figures[1].Duration, 500);
-  EXPECT_EQ(ProgBank.Progs[2].Figures[2].Duration, 500);
+  EXPECT_EQ(ProgBank.Progs[2].Figures[1].Duration, 0);
+  EXPECT_EQ(ProgBank.Progs[2].Figures[2].Duration, -5);
   EXPECT_EQ(ProgBank.Progs[2].Figures[3].Duration, 300);
 }
 
