@@ -1,6 +1,9 @@
 #include "uFileCmds.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "uGrid.h"
 #include "uIni.h"
@@ -22,6 +25,15 @@ bool IsDefaultGroupFile(const QString& Name) { return Name == AppPath + rsDefaul
 
 bool SavePromptCancelled() { return ProgSave_Offer() == TModalResult::mrCancel; }
 
+// Asks for a group file name and saves the bank there; false when the dialog was cancelled.
+bool SaveAllAs() {
+  const QString Path = AppUi().SaveFileDialog(rsFilterGroupSave);
+  if (Path.isEmpty()) return false;
+  Progs_SaveGroup(Path);
+  Prefs_AddRecentFile(Path, 2);
+  return true;
+}
+
 void OpenGroup(const QString& Path) {
   Progs_LoadGroup(Path);
   Progs_SetModified(false);
@@ -40,21 +52,46 @@ void ProgSave_GetFileNames() {
   fmProgSave.shPrgs = ProgBank.Modified;
 }
 
-void ProgSave_btnSaveClick() {
+void ProgSave_RefreshMarks() {
+  for (int I = 1; I <= ProgCount; ++I) fmProgSave.shPrg[I] = ProgBank.Progs[I].Modified;
+  fmProgSave.shPrgs = ProgBank.Modified;
+}
+
+bool ProgSave_btnSaveClick() {
   if (fmProgSave.rbSaveAll) {
     const QString Name = fmProgSave.edFileNameProgAll;
-    if (FileExists(Name) && !IsDefaultGroupFile(Name))
+    if (FileExists(Name) && !IsDefaultGroupFile(Name)) {
       Progs_SaveGroup(Name);
-    else
-      ActFileSaveAllAsExecute();
-    return;
+      return true;
+    }
+    return SaveAllAs();
   }
+  // One file per modified program; programs given the same file go together into that file, each in
+  // the section of its own number, so none overwrites another.
+  bool All = true;
+  std::vector<std::pair<QString, std::vector<int>>> Files;
   for (int I = 1; I <= ProgCount; ++I) {
     if (!ProgBank.Progs[I].Modified) continue;
     QString Name = fmProgSave.edFileNameProg[I];
     if (Name.isEmpty()) Name = AppUi().OpenFileDialog(rsFilterSingleOpen);
-    if (!Name.isEmpty()) Progs_SaveSingle(Name, I);
+    if (Name.isEmpty()) {
+      All = false;  // no name given: this program stays unsaved
+      continue;
+    }
+    const QString Key = QFileInfo(Name).absoluteFilePath();
+    auto It = std::find_if(Files.begin(), Files.end(), [&](const auto& F) { return QFileInfo(F.first).absoluteFilePath() == Key; });
+    if (It == Files.end())
+      Files.push_back({Name, {I}});
+    else
+      It->second.push_back(I);
   }
+  for (const auto& [Name, Progs] : Files) {
+    if (Progs.size() == 1)
+      Progs_SaveSingle(Name, Progs.front());
+    else
+      Progs_SaveSelection(Name, Progs);
+  }
+  return All;
 }
 
 TModalResult ProgSave_Offer() {
@@ -104,12 +141,7 @@ void ActFileSaveAllExecute() {
     ActFileSaveAllAsExecute();
 }
 
-void ActFileSaveAllAsExecute() {
-  const QString Path = AppUi().SaveFileDialog(rsFilterGroupSave);
-  if (Path.isEmpty()) return;
-  Progs_SaveGroup(Path);
-  Prefs_AddRecentFile(Path, 2);
-}
+void ActFileSaveAllAsExecute() { SaveAllAs(); }
 
 void ActProgNewExecute() {
   if (Prog_IsModified(ProgBank.Index) && SavePromptCancelled()) return;

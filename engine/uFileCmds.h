@@ -21,8 +21,12 @@ extern TProgSaveForm fmProgSave;
 
 // Fills the prompt from the bank.
 void ProgSave_GetFileNames();
-// The prompt's "Sauver": saves as chosen. A refused write raises EWriteError and the prompt stays open.
-void ProgSave_btnSaveClick();
+// The prompt's "Sauver": saves as chosen. True when every modified program was saved; false when a
+// file dialog was cancelled and something stays unsaved (the prompt then stays open). A refused write
+// raises EWriteError and the prompt stays open.
+bool ProgSave_btnSaveClick();
+// The prompt's red marks follow the bank again (after a save that left programs unsaved).
+void ProgSave_RefreshMarks();
 // Fills and shows the prompt; returns its result.
 TModalResult ProgSave_Offer();
 

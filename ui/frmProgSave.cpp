@@ -180,12 +180,18 @@ int TfmProgSave::Execute() {
 
 void TfmProgSave::btnSaveClick() {
   StoreToForm();
+  bool Saved = false;
   try {
-    ProgSave_btnSaveClick();
+    Saved = ProgSave_btnSaveClick();
   } catch (const EWriteError& E) {
     // The write was refused: the report is shown and the prompt stays open.
     QMessageBox::critical(this, windowTitle(), E.Message());
+  }
+  if (Saved) {
+    accept();
     return;
   }
-  accept();
+  // Something is still unsaved: the prompt stays open and its marks show what.
+  ProgSave_RefreshMarks();
+  FillFromForm();
 }

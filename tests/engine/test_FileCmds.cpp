@@ -78,23 +78,71 @@ TEST_F(FileCmdsTest, SavePromptGroupChoiceAsksForANameWhenThereIsNoGroupFile) {
   EXPECT_FALSE(ProgBank.Progs[3].Modified);
 }
 
-TEST_F(FileCmdsTest, SavePromptOneFilePerProgramSharingANameKeepsTheLast) {
+TEST_F(FileCmdsTest, SavePromptOneFilePerProgramSharingANameMakesAGroupFile) {
   Edit(1);
   Edit(2);
+  Edit(3);
   Ui.OnProgSave = [this] {
     EXPECT_EQ(fmProgSave.edFileNameProg[4], AppPath + "Prog_004.dat");
     fmProgSave.rbSaveAll = false;
     fmProgSave.edFileNameProg[1] = PathOf("same.dat");
     fmProgSave.edFileNameProg[2] = PathOf("same.dat");
-    ProgSave_btnSaveClick();
+    fmProgSave.edFileNameProg[3] = PathOf("three.dat");
+    EXPECT_TRUE(ProgSave_btnSaveClick());
     return TModalResult::mrOk;
   };
   EXPECT_TRUE(FormCloseQuery());
+  // Both programs are in the shared file, each in the section of its own number; nothing is lost.
   const TIniFile Ini(PathOf("same.dat"));
-  EXPECT_EQ(Ini.ReadString("Prog_000", "Line_001", ""), "01000000000000000000000000000000");
-  EXPECT_EQ(ProgBank.Progs[1].FileName, PathOf("same.dat"));
-  EXPECT_EQ(ProgBank.Progs[2].FileName, PathOf("same.dat"));
+  EXPECT_EQ(Ini.ReadString("Prog_001", "Line_001", ""), "10000000000000000000000000000000,0");
+  EXPECT_EQ(Ini.ReadString("Prog_002", "Line_001", ""), "01000000000000000000000000000000,0");
+  EXPECT_FALSE(Ini.SectionExists("Prog_000"));
+  // A name used by one program alone is a single-program file as before.
+  EXPECT_EQ(TIniFile(PathOf("three.dat")).ReadString("Prog_000", "Line_001", ""), "00100000000000000000000000000000,0");
+  EXPECT_EQ(ProgBank.Progs[3].FileName, PathOf("three.dat"));
+  for (int I = 1; I <= 3; ++I) EXPECT_FALSE(ProgBank.Progs[I].Modified) << I;
   EXPECT_TRUE(Panel.RecentFiles.empty());  // the prompt adds nothing to the recent files
+}
+
+// "Sauver" whose file dialog is cancelled saved nothing: it does not report OK, the marks stay.
+TEST_F(FileCmdsTest, SavePromptReportsASaveThatDidNotHappen) {
+  Edit(1);
+  Edit(2);
+  fmProgSave.rbSaveAll = true;
+  ProgSave_GetFileNames();
+  EXPECT_FALSE(ProgSave_btnSaveClick());  // no group file yet and the name dialog is cancelled
+  EXPECT_TRUE(ProgBank.Progs[1].Modified);
+
+  fmProgSave.rbSaveAll = false;
+  fmProgSave.edFileNameProg[1] = PathOf("one.dat");
+  fmProgSave.edFileNameProg[2].clear();  // asked for, and cancelled
+  EXPECT_FALSE(ProgSave_btnSaveClick());
+  ProgSave_RefreshMarks();
+  EXPECT_FALSE(fmProgSave.shPrg[1]);
+  EXPECT_TRUE(fmProgSave.shPrg[2]);
+  EXPECT_EQ(Ui.OpenFilters, QStringList{"Fichier programme unique (*.dat)|*.dat"});
+}
+
+TEST_F(FileCmdsTest, GridAsSavedEveryNumberedRowIsAFigure) {
+  btnProg1Click(1);
+  GridProgClickCell(2, 3, true);  // row 1 left untouched
+  GridProgClickCell(3, 4, true);
+  const TIniFile Ini(SavedGroup("rows.dat"));
+  EXPECT_EQ(Ini.ReadString("Prog_001", "Line_001", ""), "00000000000000000000000000000000,0");
+  EXPECT_EQ(Ini.ReadString("Prog_001", "Line_002", "").left(32), "00100000000000000000000000000000");
+  EXPECT_EQ(Ini.ReadString("Prog_001", "Line_003", "").left(32), "00010000000000000000000000000000");
+}
+
+TEST_F(FileCmdsTest, ANewProgramHasNoFileSoSavingAsksForOne) {
+  const QString File = PathOf("one.dat");
+  WriteFile(File, "[Prog_000]\r\nShortName=One\r\nLine_001=1,40\r\n");
+  Ui.OpenAnswers.push_back(File);
+  ActFileOpenExecute();
+  ASSERT_TRUE(ProgBank.Progs[1].Loaded);
+  ActProgNewExecute();
+  App_RunCommand(ActFileSaveExecute);  // cancelled name dialog
+  EXPECT_EQ(Ui.SaveFilters, QStringList{"Fichier simple sequenceur (*.dat)|*.dat"});
+  EXPECT_TRUE(TIniFile(File).ValueExists("Prog_000", "Line_001"));  // the old file is untouched
 }
 
 TEST_F(FileCmdsTest, CancellingThePromptKeepsTheWindowOpen) {
