@@ -1,12 +1,17 @@
 #include "uIni.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <unordered_map>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "uRes.h"
 #include "uUtils.h"
@@ -415,13 +420,51 @@ QByteArray TIniFile::ToBytes() const {
   return EncodeCp1252(Text);
 }
 
+QString Ini_TempPrefix(const QString& FileName) { return FileName + QStringLiteral(".vtmp-"); }
+
+void Ini_RemoveStaleTempFiles(const QString& FileName) {
+  const QFileInfo Target(FileName);
+  const QDir Folder = Target.absoluteDir();
+  const QString Prefix = Target.fileName() + QStringLiteral(".vtmp-");
+  // Only names of our own pattern: the prefix and exactly the six characters QTemporaryFile puts
+  // in place of its XXXXXX.
+  static const QRegularExpression Suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
+  for (const QString& Name : Folder.entryList({Prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!Suffix.match(Name.mid(Prefix.size())).hasMatch()) continue;
+    QFile::remove(Folder.filePath(Name));
+  }
+}
+
 void TIniFile::UpdateFile() const {
-  const QString& Name = D->FileName;
-  if (Name.isEmpty() || D->Unreadable || !Utils_CanWriteFile(Name)) throw EWriteError(Name);
-  QSaveFile F(Name);
-  if (!F.open(QIODevice::WriteOnly)) throw EWriteError(Name);
+  QString Name = D->FileName;
+  if (Name.isEmpty() || D->Unreadable || !Utils_CanWriteFile(Name)) throw EWriteError(D->FileName);
+  // A link is followed: the file it points at is replaced, the link stays.
+  const QFileInfo Info(Name);
+  if (Info.isSymLink() && Info.exists()) Name = Info.canonicalFilePath();
+  // A save killed between its write and its rename leaves a temporary file of ours: the next save
+  // of the same file takes it away.
+  Ini_RemoveStaleTempFiles(Name);
+  QTemporaryFile F(Ini_TempPrefix(Name) + QStringLiteral("XXXXXX"));
+  F.setAutoRemove(true);
+  if (!F.open()) throw EWriteError(D->FileName);
   const QByteArray Bytes = ToBytes();
-  if (F.write(Bytes) != Bytes.size() || !F.commit()) throw EWriteError(Name);
+  if (F.write(Bytes) != Bytes.size() || !F.flush() || ::fsync(F.handle()) != 0) throw EWriteError(D->FileName);
+  // The file keeps its permissions (a new one gets the usual ones, not the temporary file's 0600).
+  const QFileDevice::Permissions Permissions =
+      QFileInfo::exists(Name) ? QFile::permissions(Name)
+                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::ReadOther;
+  F.setPermissions(Permissions);
+  // rename() replaces the file in one step: a reader sees the old file or the new one, never a part.
+  if (::rename(QFile::encodeName(F.fileName()).constData(), QFile::encodeName(Name).constData()) != 0)
+    throw EWriteError(D->FileName);
+  F.setAutoRemove(false);
+  // The new directory entry reaches the disk too.
+  const int Dir = ::open(QFile::encodeName(QFileInfo(Name).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (Dir >= 0) {
+    ::fsync(Dir);
+    ::close(Dir);
+  }
 }
 
 bool Ini_TryStrToInt(const QString& Text, int32_t& Value) {

@@ -89,6 +89,11 @@ class TIniFile {
   std::unique_ptr<TData> D;
 };
 
+// Files are replaced through a temporary file beside them named FileName + ".vtmp-" and six
+// characters; a save removes the leftovers of that pattern (from a save that was killed) first.
+QString Ini_TempPrefix(const QString& FileName);
+void Ini_RemoveStaleTempFiles(const QString& FileName);
+
 // Reads a signed 32-bit integer as the typed reads do: decimal, or hexadecimal with "$", "0x" or
 // "0X", an optional minus sign in front. Returns false when the text is not such a number.
 bool Ini_TryStrToInt(const QString& Text, int32_t& Value);

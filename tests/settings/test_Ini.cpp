@@ -278,6 +278,22 @@ TEST_F(IniTest, UpdateFileCreatesAndRewrites) {
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"new.ini"});
 }
 
+// A save killed between its write and its rename leaves a temporary file of ours; the next save of
+// that file removes it, and nothing that is not of our pattern.
+TEST_F(IniTest, SavingRemovesTheTemporaryFilesOfAKilledSave) {
+  const QString Path = WriteFile("show.dat", "[Lpt]\r\n");
+  WriteFile("show.dat.vtmp-a1B2c3", "half a file");
+  WriteFile("show.dat.vtmp-Zz9999", "another");
+  WriteFile("show.dat.vtmp-notours", "kept: not six characters");
+  WriteFile("other.dat.vtmp-a1B2c3", "kept: another file's");
+  TIniFile Ini(Path);
+  Ini.WriteString("Lpt", "LptInterfaceType", "ot32");
+  Ini.UpdateFile();
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{"other.dat.vtmp-a1B2c3", "show.dat", "show.dat.vtmp-notours"}));
+  EXPECT_EQ(ReadFile(Path), "[Lpt]\r\nLptInterfaceType=ot32\r\n");
+}
+
 // A refused write raises the error with the file's path and leaves everything as it was.
 TEST_F(IniTest, RefusedWritesLeaveTheFileUnchanged) {
   const QByteArray Original = "[Lpt]\r\nLptInterfaceType=ot32\r\n";
