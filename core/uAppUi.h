@@ -29,6 +29,8 @@ class IAppUi {
     (void)Caption; (void)Prompt; (void)Value;
     return false;
   }
+  // A question with "Oui" and "Non"; true for "Oui".
+  virtual bool AskYesNo(const QString& Text) { (void)Text; return false; }
   // A message box with a single OK button.
   virtual void ShowMessage(const QString& Text) { (void)Text; }
   // The application's general error report.

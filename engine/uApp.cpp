@@ -1,6 +1,9 @@
 #include "uApp.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "uAppUi.h"
 #include "uCom.h"
@@ -103,19 +106,64 @@ void FormCreate() {
   App_GuiRefresh();
 }
 
+bool App_SystemClose = false;
+
+QString App_RecoveryFileName() { return QFileInfo(IniFileName).absoluteDir().filePath(rsRecoveryFile); }
+
+namespace {
+
+// An error at a close requested by the system has nobody to read a message box: it is logged.
+void ReportCloseError(const QString& Message) {
+  if (!App_SystemClose) {
+    AppUi().ShowError(Message);
+    return;
+  }
+  qWarning("%s", qUtf8Printable(Message));
+  if (UserPrefs.DebugOn) Debug_Write(Message);
+}
+
+}  // namespace
+
+void App_OfferRecovery() {
+  const QString Name = App_RecoveryFileName();
+  if (!QFileInfo(Name).isFile()) return;
+  if (!AppUi().AskYesNo(rsRecoveryQuestion.arg(Name))) {
+    const QString Backup = Name + QStringLiteral(".old");
+    QFile::remove(Backup);
+    QFile::rename(Name, Backup);
+    return;
+  }
+  if (!Progs_LoadRecovery(Name)) return;
+  for (int N = 1; N <= ProgCount; ++N) Prog_RefreshButton(N);
+  if (ProgBank.FileName.isEmpty())
+    Panel.Caption = rsAppTitle;
+  else
+    App_SetTitle(ProgBank.FileName);
+  btnProg1Click(Prog_InRange(ProgBank.Index) ? ProgBank.Index : 1);
+  QFile::remove(Name);
+  App_GuiRefresh();
+}
+
 bool FormCloseQuery() {
   bool CanClose = true;
   try {
     Prefs_Save(IniFileName);
   } catch (const EWriteError& E) {
     // Shown, then the close goes on: a read-only preferences file must not trap the user.
-    AppUi().ShowError(E.Message());
+    ReportCloseError(E.Message());
   }
   if (ProgBank.IsRunning) {
     Prog_Stop();
     Outputs_Write(AllOffFigure);
   }
-  if (Progs_IsAnyModified()) {
+  if (Progs_IsAnyModified() && App_SystemClose) {
+    // Nobody can answer the save prompt: the edits go to the recovery file, offered at the next start.
+    try {
+      Progs_SaveRecovery(App_RecoveryFileName());
+    } catch (const EWriteError&) {
+      ReportCloseError(rsRecoveryWriteFailed.arg(App_RecoveryFileName()));
+    }
+  } else if (Progs_IsAnyModified()) {
     const TModalResult R = ProgSave_Offer();
     CanClose = R == TModalResult::mrOk || R == TModalResult::mrIgnore;
   }

@@ -25,6 +25,16 @@ void Usb_Reset();
 // Start-up initialisation of the bank: defaults, then "default.dat" beside the executable.
 void Progs_Init();
 
+// Set when the system asked the program to close (a signal): nobody can answer the save prompt, so
+// the modified programs go to the recovery file instead, and errors are logged, not shown.
+extern bool App_SystemClose;
+// The recovery file, beside the preferences file.
+QString App_RecoveryFileName();
+// At start-up, once the window is up: when a recovery file is there, offers to reopen its programs.
+// Accepted, the programs come back as they were (still marked modified, with their file names) and
+// the file is removed; declined, it is kept as a backup beside it and no longer offered.
+void App_OfferRecovery();
+
 // The close request. Returns whether the window may close. The preferences are written first (a
 // failure is reported and the close goes on), a running playback is stopped and the outputs switched
 // off, the save prompt is offered when anything is modified, and the closing lines are logged.

@@ -146,3 +146,15 @@ inline const QString rsLptStrobe = QStringLiteral("Strobe=");
 inline const QString rsLptAutofeed = QStringLiteral("Autofeed=");
 inline const QString rsLptInitLine = QStringLiteral("Init=");
 inline const QString rsLptSelect = QStringLiteral("Select=");
+
+// ---- Save prompt and recovery file ----
+inline const QString rsRecoveryFile = QStringLiteral("recuperation.dat");
+inline const QString rsSectionRecovery = QStringLiteral("Recovery");
+inline const QString rsKeyRecoveryModified = QStringLiteral("Modified");
+inline const QString rsKeyRecoveryBankModified = QStringLiteral("BankModified");
+inline const QString rsKeyRecoveryGroupFile = QStringLiteral("GroupFile");
+inline const QString rsKeyRecoveryProgFile = QStringLiteral("ProgFile%1");
+inline const QString rsRecoveryQuestion = QStringLiteral(
+    "Le logiciel a été fermé par le système alors que des programmes modifiés n'étaient pas sauvegardés.<br>"
+    "Ils ont été conservés dans le fichier de récupération %1.<br><br>Rouvrir ces programmes ?");
+inline const QString rsRecoveryWriteFailed = QStringLiteral("Impossible d'écrire le fichier de récupération %1");

@@ -542,6 +542,13 @@ bool TfmMain::InputQuery(const QString& Caption, const QString& Prompt, QString&
   return true;
 }
 
+bool TfmMain::AskYesNo(const QString& Text) {
+  QMessageBox Box(QMessageBox::Question, rsAppTitle, Text, QMessageBox::Yes | QMessageBox::No, this);
+  Box.setObjectName(QStringLiteral("QuestionBox"));
+  Box.setDefaultButton(QMessageBox::Yes);
+  return Box.exec() == QMessageBox::Yes;
+}
+
 void TfmMain::ShowMessage(const QString& Text) {
   QMessageBox Box(QMessageBox::NoIcon, rsAppTitle, Text, QMessageBox::Ok, this);
   Box.setObjectName(QStringLiteral("MessageBox"));

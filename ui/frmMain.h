@@ -39,6 +39,7 @@ class TfmMain : public QMainWindow, public IAppUi {
   QString SaveFileDialog(const QString& Filter) override;
   TModalResult ShowProgSave() override;
   bool InputQuery(const QString& Caption, const QString& Prompt, QString& Value) override;
+  bool AskYesNo(const QString& Text) override;
   void ShowMessage(const QString& Text) override;
   void ShowError(const QString& Text) override;
   void BeginBusy() override;

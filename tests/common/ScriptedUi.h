@@ -36,6 +36,16 @@ class TScriptedUi : public IAppUi {
     InputAnswers.pop_front();
     return Answer ? Answer(Value) : false;
   }
+  // Answers of the yes/no questions, in order; "Non" when none is left.
+  std::deque<bool> YesNoAnswers;
+  QStringList Questions;
+  bool AskYesNo(const QString& Text) override {
+    Questions << Text;
+    if (YesNoAnswers.empty()) return false;
+    const bool A = YesNoAnswers.front();
+    YesNoAnswers.pop_front();
+    return A;
+  }
   void ShowMessage(const QString& Text) override { Messages << Text; }
   void ShowError(const QString& Text) override { Errors << Text; }
   void BeginBusy() override {
