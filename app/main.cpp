@@ -1,15 +1,42 @@
 // Vestrio: a 32-channel light and relay sequencer.
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
 #include "frmMain.h"
 #include "uApp.h"
 #include "uApplication.h"
+#include "uCommandLine.h"
+#include "uFileCmds.h"
+#include "uPlayback.h"
 #include "uSignals.h"
 
+namespace {
+
+void Print(FILE* To, const QString& Text) {
+  std::fputs(Text.toLocal8Bit().constData(), To);
+  std::fflush(To);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Read before any application object: --version and --help need no display.
+  QStringList Arguments;
+  for (int I = 1; I < argc; ++I) Arguments << QString::fromLocal8Bit(argv[I]);
+  const TCommandLine Command = CommandLine_Parse(Arguments);
+  if (!Command.Error.isEmpty()) {
+    Print(stderr, Command.Error + QLatin1Char('\n') + CommandLine_Usage());
+    return 2;
+  }
+  if (Command.Help || Command.Version) {
+    Print(stdout, Command.Help ? CommandLine_Usage() : CommandLine_Version());
+    return 0;
+  }
+
   const auto App = Ui_CreateApplication(argc, argv);
   App_InitPaths();
   App_ProcessStart();
@@ -36,7 +63,18 @@ int main(int argc, char** argv) {
       Main.close();
     });
     Main.show();
-    QTimer::singleShot(0, &Main, [] { App_OfferRecovery(); });
+    // Once the window is up: the programs a system close saved, the file of the command line, then
+    // the program to play.
+    QTimer::singleShot(0, &Main, [&Main, Command] {
+      Main.RunCommand([] { App_OfferRecovery(); });
+      if (!Command.GroupFile.isEmpty())
+        Main.RunCommand([Command] { App_OpenGroupFile(QFileInfo(Command.GroupFile).absoluteFilePath()); });
+      if (Command.Play > 0)
+        Main.RunCommand([Command] {
+          btnProg1Click(Command.Play);
+          btnProgOnOffPress(true);
+        });
+    });
     Result = App->exec();
   }
   App_ProcessEnd();

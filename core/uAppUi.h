@@ -16,7 +16,7 @@ class IAppUi {
   // The grid's colours may have changed: repaint it.
   virtual void RepaintGrid() {}
 
-  // File dialogs. Filter is "description|pattern". They start in AppPath, add the default extension
+  // File dialogs. Filter is "description|pattern". They start in DataPath, add the default extension
   // "dat", and the save dialog confirms before overwriting. An empty result means cancelled.
   virtual QString OpenFileDialog(const QString& Filter) { (void)Filter; return QString(); }
   virtual QString SaveFileDialog(const QString& Filter) { (void)Filter; return QString(); }

@@ -84,7 +84,14 @@ void Progs_Init() {
     Prog_RefreshButton(N);
     Panel.btnProg[N].Hint = rsBtnProgHint1 + Fmt3(N) + rsBtnProgHint3 + rsBtnProgHintNotLoadedText;
   }
-  Progs_LoadGroup(AppPath + rsDefaultGroupFile);
+  // The user's start-up show, or else the installation's example (read only: a save asks for a name).
+  if (QFileInfo(DefaultGroupFileName).isFile() || ExampleGroupFileName.isEmpty()) {
+    Progs_LoadGroup(DefaultGroupFileName);
+  } else if (QFileInfo(ExampleGroupFileName).isFile()) {
+    Progs_LoadGroup(ExampleGroupFileName);
+    ProgBank.FileName.clear();
+    Panel.Caption = rsAppTitle;
+  }
 }
 
 void App_Init() {

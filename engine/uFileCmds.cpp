@@ -21,7 +21,7 @@ namespace {
 bool FileExists(const QString& Name) { return !Name.isEmpty() && QFileInfo(Name).isFile(); }
 
 // "Sauver groupe de programmes" never writes over the start-up group file.
-bool IsDefaultGroupFile(const QString& Name) { return Name == AppPath + rsDefaultGroupFile; }
+bool IsDefaultGroupFile(const QString& Name) { return Name == DefaultGroupFileName; }
 
 bool SavePromptCancelled() { return ProgSave_Offer() == TModalResult::mrCancel; }
 
@@ -32,6 +32,15 @@ bool SaveAllAs() {
   Progs_SaveGroup(Path);
   Prefs_AddRecentFile(Path, 2);
   return true;
+}
+
+void OpenGroup(const QString& Path);
+
+// What opening a group file does once its name is known: read, recent files, program 1 shown.
+void OpenGroupAndSelect(const QString& Path) {
+  OpenGroup(Path);
+  Prefs_AddRecentFile(Path, 2);
+  btnProg1Click(1);
 }
 
 void OpenGroup(const QString& Path) {
@@ -45,7 +54,7 @@ void OpenGroup(const QString& Path) {
 void ProgSave_GetFileNames() {
   for (int I = 1; I <= ProgCount; ++I) {
     const TProg& P = ProgBank.Progs[I];
-    fmProgSave.edFileNameProg[I] = P.FileName.isEmpty() ? AppPath + rsFmtProgSaveDefaultFile.arg(Fmt3(I)) : P.FileName;
+    fmProgSave.edFileNameProg[I] = P.FileName.isEmpty() ? DataPath + rsFmtProgSaveDefaultFile.arg(Fmt3(I)) : P.FileName;
     fmProgSave.shPrg[I] = P.Modified;
   }
   fmProgSave.edFileNameProgAll = ProgBank.FileName;
@@ -103,9 +112,12 @@ void ActFileOpenAllExecute() {
   if (Progs_IsAnyModified() && SavePromptCancelled()) return;
   const QString Path = AppUi().OpenFileDialog(rsFilterGroupOpen);
   if (Path.isEmpty()) return;
-  OpenGroup(Path);
-  Prefs_AddRecentFile(Path, 2);
-  btnProg1Click(1);
+  OpenGroupAndSelect(Path);
+}
+
+void App_OpenGroupFile(const QString& Path) {
+  if (Progs_IsAnyModified() && SavePromptCancelled()) return;
+  OpenGroupAndSelect(Path);
 }
 
 void ActFileOpenExecute() {

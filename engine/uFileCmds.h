@@ -31,6 +31,9 @@ void ProgSave_RefreshMarks();
 TModalResult ProgSave_Offer();
 
 void ActFileOpenAllExecute();
+// Opens the group file Path as "Ouvrir groupe de programmes..." does once the file is chosen (the
+// save prompt first when anything is modified). Used for a file named on the command line.
+void App_OpenGroupFile(const QString& Path);
 void ActFileOpenExecute();
 void ActFileSaveExecute();
 void ActFileSaveAsExecute();

@@ -12,6 +12,8 @@ inline const QString rsKeyLongName = QStringLiteral("LongName");
 inline const QString rsFmtProgSection = QStringLiteral("Prog_%1");   // number in three digits
 inline const QString rsFmtLineKey = QStringLiteral("Line_%1");       // number in three digits
 inline const QString rsDefaultGroupFile = QStringLiteral("default.dat");
+// The folder of an installed copy's files (~/.config/vestrio, share/vestrio ...).
+inline const QString rsAppFolderName = QStringLiteral("vestrio");
 
 inline const QString rsSectionSystem = QStringLiteral("System");
 inline const QString rsKeyInitLpt = QStringLiteral("InitLPT");
@@ -158,3 +160,16 @@ inline const QString rsRecoveryQuestion = QStringLiteral(
     "Le logiciel a été fermé par le système alors que des programmes modifiés n'étaient pas sauvegardés.<br>"
     "Ils ont été conservés dans le fichier de récupération %1.<br><br>Rouvrir ces programmes ?");
 inline const QString rsRecoveryWriteFailed = QStringLiteral("Impossible d'écrire le fichier de récupération %1");
+
+// ---- Command line ----
+inline const QString rsCmdUsage = QStringLiteral(
+    "Usage : vestrio [FICHIER.dat] [--play N]\n"
+    "Séquenceur 32 voies pour sorties parallèle, série et USB.\n\n"
+    "  FICHIER.dat   ouvre ce groupe de programmes au démarrage (après default.dat)\n"
+    "  --play N      sélectionne le programme N (1 à 8) et lance la lecture\n"
+    "  --version     affiche la version\n"
+    "  --help        affiche cette aide\n");
+inline const QString rsCmdVersion = QStringLiteral("Vestrio %1\n");
+inline const QString rsCmdBadPlay = QStringLiteral("--play attend un numéro de programme de 1 à 8 (reçu : « %1 »)");
+inline const QString rsCmdUnknownOption = QStringLiteral("Option inconnue : %1");
+inline const QString rsCmdTooManyFiles = QStringLiteral("Un seul fichier groupe peut être donné");

@@ -32,6 +32,10 @@ class TfmMain : public QMainWindow, public IAppUi {
   TfmMain();
   ~TfmMain() override;
 
+  // Runs a command of the logic as a user's command runs: a refused write is reported, then the
+  // window redraws.
+  void RunCommand(const std::function<void()>& Command) { Handle(Command); }
+
   // IAppUi
   void Refresh() override;
   void RepaintGrid() override;

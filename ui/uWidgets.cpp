@@ -12,7 +12,7 @@
 
 QString RunFileDialog(QWidget* Parent, const QString& Name, const QString& Filter, QFileDialog::AcceptMode Mode,
                       const QString& Selected) {
-  QFileDialog Dlg(Parent, QString(), AppPath, Filter.section(QLatin1Char('|'), 0, 0));
+  QFileDialog Dlg(Parent, QString(), DataPath, Filter.section(QLatin1Char('|'), 0, 0));
   Dlg.setObjectName(Name);
   Dlg.setOption(QFileDialog::DontUseNativeDialog);
   Dlg.setFileMode(QFileDialog::AnyFile);

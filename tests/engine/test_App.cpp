@@ -171,3 +171,30 @@ TEST_F(AppTest, PreferenceValuesThatAreNotNumbersGiveTheDefaults) {
   EXPECT_EQ(Lpt2.Address, 4464);
   EXPECT_EQ(UserPrefs.LptCtrlDelay, 2);
 }
+
+// An installed copy without a start-up show of the user's reads the installation's example show,
+// which a save never overwrites (it asks for a name); the user's own show comes first when present.
+TEST_F(AppTest, AnInstalledCopyReadsTheExampleShowWhenTheUserHasNone) {
+  QDir().mkpath(PathOf("usr/bin"));
+  QDir().mkpath(PathOf("usr/share/vestrio"));
+  WriteFile("usr/share/vestrio/default.dat", "[Prog_001]\r\nShortName=Exemple\r\nLine_001=1,100\r\n");
+  ASSERT_TRUE(QFile::setPermissions(PathOf("usr/bin"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  qputenv("XDG_CONFIG_HOME", PathOf("config").toLocal8Bit());
+  qputenv("XDG_STATE_HOME", PathOf("state").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", PathOf("data").toLocal8Bit());
+  App_ExeFileName = PathOf("usr/bin/vestrio");
+  FormCreate();
+  EXPECT_EQ(ProgBank.Progs[1].ShortName, "Exemple");
+  EXPECT_TRUE(ProgBank.FileName.isEmpty());
+  EXPECT_EQ(Panel.Caption, "Vestrio");
+  EXPECT_TRUE(FormCloseQuery());
+  EXPECT_TRUE(QFile::exists(PathOf("config/vestrio/vestrio.ini")));  // the preferences went to the user's folder
+
+  Progs_ResetAll();
+  WriteFile("data/vestrio/default.dat", "[Prog_001]\r\nShortName=Mien\r\nLine_001=1,100\r\n");
+  FormCreate();
+  EXPECT_EQ(ProgBank.Progs[1].ShortName, "Mien");
+  EXPECT_EQ(ProgBank.FileName, PathOf("data/vestrio/default.dat"));
+  QFile::setPermissions(PathOf("usr/bin"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  for (const char* V : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"}) qunsetenv(V);
+}

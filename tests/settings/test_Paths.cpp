@@ -1,34 +1,82 @@
-// Paths of the files beside the executable.
+// Paths of the program's files: beside a portable copy, in the user's folders for an installed one.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include "QtPrinters.h"
 #include "uPaths.h"
 
-TEST(PathsTest, FilesBesideTheExecutable) {
-  const QString Saved[] = {AppPath, IniFileName, ReadmeFileName, DebugFileName};
+class PathsTest : public ::testing::Test {
+ protected:
+  QTemporaryDir Dir;
+  const QString Saved[4] = {AppPath, IniFileName, ReadmeFileName, DebugFileName};
+  void TearDown() override {
+    AppPath = Saved[0];
+    IniFileName = Saved[1];
+    ReadmeFileName = Saved[2];
+    DebugFileName = Saved[3];
+    for (const char* V : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"}) qunsetenv(V);
+  }
+  QString Folder(const QString& Name) {
+    const QString P = Dir.filePath(Name);
+    QDir().mkpath(P);
+    return P;
+  }
+};
+
+TEST_F(PathsTest, APortableCopyKeepsEverythingBesideTheExecutable) {
   struct TCase {
-    QString Exe, AppPath, Ini;
+    QString Folder, Exe, Ini;
   };
-  const QString Cwd = QDir::currentPath();
   const TCase Cases[] = {
-      {"/opt/vestrio/vestrio", "/opt/vestrio/", "/opt/vestrio/vestrio.ini"},  // no extension: appended
-      {"/opt/vestrio/Vestrio.exe", "/opt/vestrio/", "/opt/vestrio/Vestrio.ini"},
-      {"/opt/my.app/vestrio", "/opt/my.app/", "/opt/my.app/vestrio.ini"},  // a dot in the folder only
-      {"/opt/v/seq.v2.bin", "/opt/v/", "/opt/v/seq.v2.ini"},               // the last extension goes
-      {"/opt/v/.vestrio", "/opt/v/", "/opt/v/.vestrio.ini"},               // a hidden file has no extension
-      {"/vestrio", "/", "/vestrio.ini"},
-      {"bin/vestrio", Cwd + "/bin/", Cwd + "/bin/vestrio.ini"},
+      {"opt/vestrio", "vestrio", "vestrio.ini"},  // no extension: appended
+      {"opt/vestrio", "Vestrio.exe", "Vestrio.ini"},
+      {"opt/my.app", "vestrio", "vestrio.ini"},  // a dot in the folder only
+      {"opt/v", "seq.v2.bin", "seq.v2.ini"},     // the last extension goes
+      {"opt/v", ".vestrio", ".vestrio.ini"},     // a hidden file has no extension
   };
   for (const TCase& C : Cases) {
-    Paths_Init(C.Exe);
-    EXPECT_EQ(AppPath, C.AppPath) << C.Exe.toStdString();
-    EXPECT_EQ(IniFileName, C.Ini) << C.Exe.toStdString();
-    EXPECT_EQ(ReadmeFileName, C.AppPath + "a_lire.txt");
-    EXPECT_EQ(DebugFileName, C.AppPath + "DebugLog.txt");
+    const QString F = Folder(C.Folder) + "/";
+    Paths_Init(F + C.Exe);
+    EXPECT_TRUE(PathsPortable);
+    EXPECT_EQ(AppPath, F) << C.Exe.toStdString();
+    EXPECT_EQ(IniFileName, F + C.Ini) << C.Exe.toStdString();
+    EXPECT_EQ(ReadmeFileName, F + "a_lire.txt");
+    EXPECT_EQ(DebugFileName, F + "DebugLog.txt");
+    EXPECT_EQ(DataPath, F);
+    EXPECT_EQ(DefaultGroupFileName, F + "default.dat");
+    EXPECT_TRUE(ExampleGroupFileName.isEmpty());
   }
-  AppPath = Saved[0];
-  IniFileName = Saved[1];
-  ReadmeFileName = Saved[2];
-  DebugFileName = Saved[3];
+  // A relative executable path is taken from the current folder.
+  const QString Cwd = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(Folder("rel")));
+  QDir().mkpath("bin");
+  Paths_Init("bin/vestrio");
+  EXPECT_EQ(IniFileName, QDir::currentPath() + "/bin/vestrio.ini");
+  QDir::setCurrent(Cwd);
+}
+
+// Installed under a prefix whose bin folder the user cannot write: the XDG folders, created when
+// missing, and the installation's share/vestrio for the read-me and the example show.
+TEST_F(PathsTest, AnInstalledCopyUsesTheUsersFolders) {
+  const QString Bin = Folder("usr/bin");
+  Folder("usr/share/vestrio");
+  QFile(Dir.filePath("usr/share/vestrio/a_lire.txt")).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(QFile::setPermissions(Bin, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  qputenv("XDG_CONFIG_HOME", Dir.filePath("config").toLocal8Bit());
+  qputenv("XDG_STATE_HOME", Dir.filePath("state").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", Dir.filePath("data").toLocal8Bit());
+  Paths_Init(Bin + "/vestrio");
+  EXPECT_FALSE(PathsPortable);
+  EXPECT_EQ(AppPath, Bin + "/");
+  EXPECT_EQ(IniFileName, Dir.filePath("config/vestrio/vestrio.ini"));
+  EXPECT_EQ(DebugFileName, Dir.filePath("state/vestrio/DebugLog.txt"));
+  EXPECT_EQ(DataPath, Dir.filePath("data/vestrio/"));
+  EXPECT_EQ(DefaultGroupFileName, Dir.filePath("data/vestrio/default.dat"));
+  EXPECT_EQ(ExampleGroupFileName, Dir.filePath("usr/share/vestrio/default.dat"));
+  EXPECT_EQ(ReadmeFileName, Dir.filePath("usr/share/vestrio/a_lire.txt"));
+  for (const char* F : {"config/vestrio", "state/vestrio", "data/vestrio"}) EXPECT_TRUE(QDir(Dir.filePath(F)).exists()) << F;
+  QFile::setPermissions(Bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
