@@ -225,7 +225,7 @@ inline const QString rsOptUsbGroup = QStringLiteral("Ports USB");
 inline const QString rsOptUsbHelp = QStringLiteral(
     "La carte USB doit répondre à certains critères pour recevoir les commandes de ce logiciel : "
     "périphérique HID de Vendor ID 1234h et Product ID 1, dont le nom de produit contient "
-    "« kelvora », recevant un rapport de sortie de 4 octets. Voir le <a href=\"readme\">fichier Lisez-moi</a>.");
+    "«&nbsp;kelvora&nbsp;», recevant un rapport de sortie de 4 octets. Voir le <a href=\"readme\">fichier Lisez-moi</a>.");
 inline const QString rsOptUsbLabel = QStringLiteral("Interface USB");
 inline const QString rsOptUsbSearch = QStringLiteral("Rechercher l'interface USB");
 inline const QString rsOptUsbDesign = QStringLiteral("Non détectée");
