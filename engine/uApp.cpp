@@ -72,6 +72,8 @@ void App_InitCom() {
 
 void Usb_Reset() { Panel.UsbDetected = false; }
 
+// The interface type read from the preferences stays in force unless "default.dat" names one: a
+// user's choice in the options is kept from one run to the next.
 void Progs_Init() {
   AllOffFigure.Outs = TOuts{};
   for (int N = 1; N <= ProgCount; ++N) {
@@ -80,7 +82,6 @@ void Progs_Init() {
     P.FileName.clear();
     P.ShortName = rsFmtDefaultShortName.arg(Fmt3(N));
     P.LongName = rsFmtDefaultLongName.arg(Fmt3(N));
-    ProgBank.OutType = ot8;
     Prog_RefreshButton(N);
     Panel.btnProg[N].Hint = rsBtnProgHint1 + Fmt3(N) + rsBtnProgHint3 + rsBtnProgHintNotLoadedText;
   }

@@ -48,3 +48,5 @@ void Outputs_Write(TFigure Figure) {
   }
   Writing = false;
 }
+
+void Outputs_InterfaceChanged() {}

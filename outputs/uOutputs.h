@@ -7,3 +7,7 @@
 // Frames never interleave on the wire: a frame handed over while another is still being written
 // (the writers' waits process events) is kept, only the latest, and written right after.
 void Outputs_Write(TFigure Figure);
+
+// Called after the bank's OutType or the serial port number changed: closes the port of an
+// interface no longer in use.
+void Outputs_InterfaceChanged();

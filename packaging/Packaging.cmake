@@ -2,6 +2,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS vestrio RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/a_lire.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/vestrio)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/vestrio.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The example show read at start-up while the user has no default.dat of their own.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/default.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/vestrio)

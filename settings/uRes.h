@@ -173,3 +173,114 @@ inline const QString rsCmdVersion = QStringLiteral("Vestrio %1\n");
 inline const QString rsCmdBadPlay = QStringLiteral("--play attend un numéro de programme de 1 à 8 (reçu : « %1 »)");
 inline const QString rsCmdUnknownOption = QStringLiteral("Option inconnue : %1");
 inline const QString rsCmdTooManyFiles = QStringLiteral("Un seul fichier groupe peut être donné");
+// ---- Options dialog, about box and help commands ----
+inline const QString rsOptionsCaption = QStringLiteral("Options");
+inline const QString rsOptionsOk = QStringLiteral("OK");
+inline const QString rsOptionsCancel = QStringLiteral("Annuler");
+inline const QString rsTabBlackout = QStringLiteral("Blackout");
+inline const QString rsTabForced = QStringLiteral("Forçage");
+inline const QString rsTabInterface = QStringLiteral("Interface Hard");
+inline const QString rsTabCom = QStringLiteral("COM ");
+inline const QString rsTabLpt = QStringLiteral("LPT");
+inline const QString rsTabUsb = QStringLiteral("USB");
+inline const QString rsTabMisc = QStringLiteral("Divers");
+inline const QString rsTabDebug = QStringLiteral("Debug");
+inline const QString rsOptBlackoutStopRun = QStringLiteral(
+    "<b>Arrêter défilement quand Blackout activé</b><br>"
+    "Si coché, le programme en cours est mis en pause tant que les sorties sont désactivées. "
+    "Sinon il continue de défiler, mais ses changements ne sont pas envoyés aux sorties.");
+inline const QString rsOptForcedMultiselect = QStringLiteral(
+    "<b>Authoriser l'activation simultanée de plusieurs sorties</b><br>"
+    "Si coché, plusieurs sorties peuvent être sélectionnées pour le forçage. "
+    "Sinon une seule sortie à la fois peut être forcée.");
+inline const QString rsOptInterfaceTitle = QStringLiteral("<b>Type d'interface de sortie (interface physique)</b>");
+inline const QString rsOptLptInterface8 = QStringLiteral(
+    "<b>Sortie sur 1 x 8 bits, avec 1 port LPT (LPT1)</b><br>"
+    "Sorties 1 à 8 sur les lignes de données D0 à D7 de LPT1 ; les sorties 9 à 32 sont ignorées.");
+inline const QString rsOptLptInterface8p8 = QStringLiteral(
+    "<b>Sortie sur 2 x 8 bits, avec 2 ports LPT (LPT1 et LPT2)</b><br>"
+    "Sorties 1 à 8 sur LPT1, sorties 9 à 16 sur LPT2 ; les sorties 17 à 32 sont ignorées.");
+inline const QString rsOptLptInterface32 = QStringLiteral(
+    "<b>Sortie sur 4 x 8 bits, avec 1 port LPT (LPT1)</b><br>"
+    "Sorties 1 à 32 sur les lignes de données de LPT1 par groupes de 8, les lignes de contrôle "
+    "indiquant le groupe actif.");
+inline const QString rsOptComInterface32 = QStringLiteral(
+    "<b>Sortie sur 1 x 32 bits, avec 1 port RS232 (COM)</b><br>"
+    "Sorties 1 à 32 envoyées en série sur le port COM sélectionné.");
+inline const QString rsOptUsbInterface32 = QStringLiteral(
+    "<b>Sortie sur 1 x 32 bits, avec 1 port USB</b><br>"
+    "Sorties 1 à 32 envoyées en série sur le port USB.");
+inline const QString rsOptInterfaceRemarks = QStringLiteral(
+    "<b>Remarques</b><br>"
+    "- Les trois derniers choix (32 bits) nécessitent une interface matérielle spécifique.<br>"
+    "- Le type d'interface de sortie est enregistré dans chaque fichier programme ou groupe de programmes.");
+inline const QString rsOptComGroup = QStringLiteral("Port série");
+inline const QString rsOptComDetected = QStringLiteral("Ports Com détectés : ");
+inline const QString rsOptComNone = QStringLiteral("Aucun");
+inline const QString rsOptComParam = QStringLiteral("<b>Paramètre port com</b> : Seul le numéro de port doit être spécifié");
+inline const QString rsOptComNum = QStringLiteral("Adresse port série RS232");
+inline const QString rsOptComNotAccessible = QStringLiteral("Port non accessible");
+// The Linux device that a COM number opens: COM number, device path.
+inline const QString rsFmtOptComDevice = QStringLiteral("COM%1 = %2");
+inline const QString rsFmtOptComNoDevice = QStringLiteral("COM%1 = aucun périphérique");
+inline const QString rsFmtOptComConsole = QStringLiteral("COM%1 = %2 (console du système, jamais ouverte)");
+inline const QString rsOptComRTSAddDelay = QStringLiteral(
+    "<b>Ajouter délai si usage de port COM virtuel</b><br>"
+    "Ajouter délai seulement si port COM virtuel et si ratées dans la transmission des données.");
+inline const QString rsOptComRTSDelayBefore =
+    QStringLiteral("Délai (en ms) avant envoi des données (après activation signal validation)");
+inline const QString rsOptComRTSDelayAfter =
+    QStringLiteral("Délai (en ms) après envoi des données (avant désactivation signal validation)");
+inline const QString rsOptLptGroup = QStringLiteral("Ports parallèles");
+inline const QString rsOptLptAddr1 = QStringLiteral("Adresse port LPT1 (378h / 888d par défaut)");
+inline const QString rsOptLptAddr2 = QStringLiteral("Adresse port LPT2 (278h / 632d par défaut)");
+inline const QString rsOptLptAddrHelp = QStringLiteral(
+    "Terminer le nombre par la lettre <b>h</b> pour une valeur hexadécimale ou <b>d</b> pour une valeur "
+    "décimale. Exemple : <font color=\"#0000FF\">378h</font> et <font color=\"#0000FF\">888d</font> "
+    "désignent le même port.");
+inline const QString rsOptLptCtrlAddDelay = QStringLiteral(
+    "<b>Ajouter délai entre paquets de données (modes 16 ou 32 voies)</b><br>"
+    "Ajouter délai seulement si ratées dans la transmission des données.");
+inline const QString rsOptLptDataBlocDelay = QStringLiteral("Délai (en ms) sur lignes données (mode 16 voies ou 32 voies)");
+inline const QString rsOptLptCtrlDelay = QStringLiteral("Délai (en ms) sur lignes contrôle (modes 16)");
+inline const QString rsOptLptDriverLoad = QStringLiteral(
+    "<b>Charger le driver du port parallèle (LPT) au démarrage du logiciel</b><br>"
+    "Si coché, le driver est chargé au démarrage du logiciel et déchargé à sa fermeture. "
+    "Sinon il n'est chargé que pendant le mode On.<br><i>Option désactivée par défaut.</i>");
+inline const QString rsOptUsbGroup = QStringLiteral("Ports USB");
+inline const QString rsOptUsbHelp = QStringLiteral(
+    "La carte USB doit répondre à certains critères pour recevoir les commandes de ce logiciel : "
+    "périphérique HID de Vendor ID 1234h et Product ID 1, dont le nom de produit contient "
+    "«&nbsp;kelvora&nbsp;», recevant un rapport de sortie de 4 octets. Voir le <a href=\"readme\">fichier Lisez-moi</a>.");
+inline const QString rsOptUsbLabel = QStringLiteral("Interface USB");
+inline const QString rsOptUsbSearch = QStringLiteral("Rechercher l'interface USB");
+inline const QString rsOptUsbDesign = QStringLiteral("Non détectée");
+inline const QString rsUsbDetected = QStringLiteral("Interface USB / HID \"kelvora\" detectée");
+inline const QString rsUsbNotDetected = QStringLiteral("Interface USB / HID \"kelvora\" non detectée");
+inline const QString rsOptGuiGridCellColorByGroupe = QStringLiteral(
+    "<b>Différencier les sorties par groupes de 8 sorties</b><br>"
+    "Les cellules des sorties de la grille programme sont teintées légèrement différemment "
+    "par groupes de 8 sorties.");
+inline const QString rsOptDebugWriteInfos = QStringLiteral(
+    "<b>Activer le mode Debug</b><br>"
+    "Le mode Debug écrit les actions et les valeurs du programme dans un fichier texte (debuglog.txt) "
+    "et peut le ralentir : à laisser désactivé quand tout fonctionne bien.");
+// Menus and commands.
+inline const QString rsMenuEdit = QStringLiteral("Edition");
+inline const QString rsMenuHelp = QStringLiteral("Aide");
+inline const QString rsActAppOptions = QStringLiteral("Options");
+inline const QString rsActAppHelpIndex = QStringLiteral("Index de l'aide");
+inline const QString rsActAppReadme = QStringLiteral("Lisez-moi");
+inline const QString rsActAppAbout = QStringLiteral("A propos...");
+inline const QString rsActHidEnumerate = QStringLiteral("USB/HID -> Relancer énumération");
+// About box.
+inline const QString rsAboutCaption = QStringLiteral("A propos...");
+inline const QString rsAboutProduct = QStringLiteral("<font color=\"#FF0000\">Vest</font><font color=\"#000000\">rio</font>");
+inline const QString rsAboutSubtitle = QStringLiteral("Séquenceur logiciel 32 voies");
+inline const QString rsAboutVersion = QStringLiteral("Version :");
+inline const QString rsAboutCopyright = QStringLiteral("Copyright :");
+inline const QString rsAboutComments = QStringLiteral("Commentaires :");
+inline const QString rsAboutThanks = QStringLiteral("Remerciements");
+// The thanks scroll upwards, one line after the other: the libraries this program is built on.
+inline const QString rsAboutThanksText = QStringLiteral(
+    "A la communauté Qt\n(Qt Core, Qt Gui, Qt Widgets)\net à Qt SerialPort\n");

@@ -22,18 +22,23 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QToolTip>
+#include <memory>
 
+#include "frmAbout.h"
+#include "frmOptions.h"
 #include "frmProgSave.h"
 #include "uApp.h"
 #include "uFileCmds.h"
 #include "uFrame.h"
 #include "uGrid.h"
 #include "uGridView.h"
+#include "uOptions.h"
 #include "uPanel.h"
 #include "uPaths.h"
 #include "uPlayback.h"
 #include "uRes.h"
 #include "uSelector.h"
+#include "uUtils.h"
 #include "uWidgets.h"
 
 namespace {
@@ -122,6 +127,8 @@ TfmMain::TfmMain() {
   QFont Font(QStringLiteral("Liberation Sans"));
   Font.setPointSize(8);
   setFont(Font);
+  qApp->setWindowIcon(App_Icon());
+  setWindowIcon(App_Icon());
 
   BuildControls();
   BuildMenus();
@@ -170,6 +177,7 @@ void TfmMain::BuildControls() {
   lblInitCOMDisabled = MakeStatusMark(P, QStringLiteral("lblInitCOMDisabled"), QStringLiteral("COM"), 591);
   lblInitLPTDisabled = MakeStatusMark(P, QStringLiteral("lblInitLPTDisabled"), QStringLiteral("LPT"), 620);
   lblInitUSBDisabled = MakeStatusMark(P, QStringLiteral("lblInitUSBDisabled"), QStringLiteral("USB"), 650);
+  lblInitUSBDisabled->installEventFilter(this);
 
   cbProgSelectChangeAtEnd = MakeChoice<QCheckBox>(
       P, QStringLiteral("cbProgSelectChangeAtEnd"),
@@ -373,6 +381,13 @@ void TfmMain::BuildMenus() {
       [this] { QGuiApplication::clipboard()->setPixmap(GridProgView->grab()); });
   ActGridCopyToClipboardAsBmp->setToolTip(QString());
 
+  ActAppOptions = MakeAction(QStringLiteral("ActAppOptions"), rsActAppOptions, [this] { ActAppOptionsExecute(); });
+  ActAppHelpIndex = MakeAction(QStringLiteral("ActAppHelpIndex"), rsActAppHelpIndex, [] {});
+  ActAppReadme = MakeAction(QStringLiteral("ActAppReadme"), rsActAppReadme, [] { ShellOpen(ReadmeFileName); });
+  ActAppAbout = MakeAction(QStringLiteral("ActAppAbout"), rsActAppAbout, [this] { ActAppAboutExecute(); });
+  // The USB re-scan; until the device watcher exists it redraws the status.
+  ActHidEnumerate = MakeAction(QStringLiteral("ActHidEnumerate"), rsActHidEnumerate, App_GuiRefresh);
+
   // The checkable commands follow the front panel; Qt's own toggling is undone by the redraw.
   for (QAction* A : {ActProgRunOnce, ActProgResetOnStop}) A->setAutoRepeat(false);
 
@@ -391,11 +406,23 @@ void TfmMain::BuildMenus() {
   FRecentSeparator = FFileMenu->addSeparator();
   FRecentSeparator->setVisible(false);
 
+  QMenu* Edit = menuBar()->addMenu(rsMenuEdit);
+  Edit->setObjectName(QStringLiteral("mnuEdit"));
+  Edit->addAction(ActAppOptions);
+
   QMenu* Loop = menuBar()->addMenu(QStringLiteral("Bouclage"));
   Loop->setObjectName(QStringLiteral("mnuLoop"));
   Loop->addAction(ActProgRunOnce);
   Loop->addAction(ActProgResetOnStop);
-  for (QMenu* M : {FFileMenu, Loop}) M->setToolTipsVisible(true);
+
+  QMenu* Help = menuBar()->addMenu(rsMenuHelp);
+  Help->setObjectName(QStringLiteral("mnuHelp"));
+  Help->addAction(ActAppHelpIndex);
+  Help->addSeparator();
+  Help->addAction(ActAppReadme);
+  Help->addSeparator();
+  Help->addAction(ActAppAbout);
+  for (QMenu* M : {FFileMenu, Edit, Loop, Help}) M->setToolTipsVisible(true);
 
   auto* puGrid = new QMenu(this);
   puGrid->setObjectName(QStringLiteral("puGrid"));
@@ -418,6 +445,25 @@ void TfmMain::BuildMenus() {
   puMain->addAction(ActFileOpen);
   connect(Background, &QWidget::customContextMenuRequested, this,
           [this, puMain](const QPoint& Pos) { puMain->popup(Background->mapToGlobal(Pos)); });
+}
+
+void TfmMain::ActAppOptionsExecute() {
+  // The window's refresh reaches the dialog through fmOptions while it exists.
+  auto Dialog = std::make_unique<TfmOptions>(this);
+  fmOptions = Dialog.get();
+  struct TClear {
+    ~TClear() { fmOptions = nullptr; }
+  } Clear;
+  Dialog->Options_Get();
+  Dialog->exec();
+  fmOptions = nullptr;
+  Dialog.reset();
+  RepaintGrid();
+}
+
+void TfmMain::ActAppAboutExecute() {
+  TfmAbout About(this);
+  About.exec();
 }
 
 void TfmMain::PlaceGrid() {
@@ -482,6 +528,7 @@ void TfmMain::Refresh() {
     ActProgSetName->setToolTip(S.ActProgSetNameCaption);
   }
   RefreshRecentFiles();
+  if (fmOptions) fmOptions->Button1Click();
 }
 
 void TfmMain::RefreshRecentFiles() {
@@ -616,6 +663,10 @@ bool TfmMain::eventFilter(QObject* Watched, QEvent* Event) {
     }
   }
   if (Watched == Background && Event->type() == QEvent::Resize) PlaceGrid();
+  if (Watched == lblInitUSBDisabled && Event->type() == QEvent::MouseButtonDblClick) {
+    Handle(lblInitUSBDisabledDblClick);
+    return true;
+  }
   if (Watched == lblProg && Event->type() == QEvent::MouseButtonDblClick) {
     Handle(ActProgSetNameExecute);
     return true;

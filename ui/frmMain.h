@@ -96,6 +96,18 @@ class TfmMain : public QMainWindow, public IAppUi {
   QAction* ActGridFigureAdd;
   QAction* ActGridFigureDel;
   QAction* ActGridCopyToClipboardAsBmp;
+  // "Edition" and "Aide" menus, and the USB re-scan, which is in no menu.
+  QAction* ActAppOptions;
+  QAction* ActAppHelpIndex;
+  QAction* ActAppReadme;
+  QAction* ActAppAbout;
+  QAction* ActHidEnumerate;
+
+  // The Options command: a new dialog filled from the current values, shown modally, freed; then
+  // the grid is repainted (its tint may have changed).
+  void ActAppOptionsExecute();
+  // The about box, created for this showing and freed after it.
+  void ActAppAboutExecute();
 
  protected:
   void closeEvent(QCloseEvent* Event) override;

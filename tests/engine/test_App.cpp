@@ -198,3 +198,14 @@ TEST_F(AppTest, AnInstalledCopyReadsTheExampleShowWhenTheUserHasNone) {
   QFile::setPermissions(PathOf("usr/bin"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   for (const char* V : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"}) qunsetenv(V);
 }
+
+// The interface chosen in the options is kept from one run to the next; "default.dat" still names its own.
+TEST_F(AppTest, TheStoredInterfaceTypeStaysUnlessTheStartUpShowNamesOne) {
+  WriteFile(IniFileName, "[Lpt]\r\nLptInterfaceType=ot32\r\n");
+  FormCreate();
+  EXPECT_EQ(ProgBank.OutType, ot32);
+  Progs_ResetAll();
+  WriteFile("default.dat", "[Lpt]\r\nLptInterfaceType=ot8p8\r\n");
+  FormCreate();
+  EXPECT_EQ(ProgBank.OutType, ot8p8);
+}

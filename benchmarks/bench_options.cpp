@@ -1,0 +1,34 @@
+// Opening the options dialog: creation, Options_Get (with the serial access test, no port here)
+// and the first showing, as the Options command does before the user sees it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "frmOptions.h"
+#include "uCom.h"
+#include "uComLine.h"
+#include "uPanel.h"
+#include "uProgs.h"
+#include "uUserPrefs.h"
+
+namespace {
+
+void BM_OptionsOpen(benchmark::State& State) {
+  Progs_ResetAll();
+  Panel_Reset();
+  UserPrefs = TUserPrefs{};
+  Com_Reset();
+  Com_SetDeviceResolver([](int) { return QString(); });
+  for (auto _ : State) {
+    TfmOptions Dialog;
+    Dialog.Options_Get();
+    Dialog.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(Dialog.isVisible());
+  }
+  Com_SetDeviceResolver({});
+}
+
+}  // namespace
+
+BENCHMARK(BM_OptionsOpen)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
