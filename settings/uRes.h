@@ -146,3 +146,7 @@ inline const QString rsLptStrobe = QStringLiteral("Strobe=");
 inline const QString rsLptAutofeed = QStringLiteral("Autofeed=");
 inline const QString rsLptInitLine = QStringLiteral("Init=");
 inline const QString rsLptSelect = QStringLiteral("Select=");
+
+// ---- The window as the user sees it ----
+// Qt's own catalog of standard texts (dialog buttons, file dialogs), loaded in French.
+inline const QString rsQtCatalog = QStringLiteral("qt");
