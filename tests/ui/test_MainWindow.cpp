@@ -33,6 +33,7 @@
 #include "uPaths.h"
 #include "uPortIORecording.h"
 #include "uProgs.h"
+#include "uSelector.h"
 #include "uTimer.h"
 #include "uUserPrefs.h"
 
@@ -415,5 +416,38 @@ TEST_F(MainWindowTest, TheCurrentCellKeepsItsColourUnderTheSelection) {
     const QRect R = G->visualRect(Cell);
     const QImage Shot = G->viewport()->grab().toImage();
     EXPECT_EQ(QColor(Shot.pixel(R.left() + 3, R.center().y())).rgb() & 0xFFFFFF, C.Colour) << "column " << C.Col;
+  }
+}
+
+TEST_F(MainWindowTest, ALongShortNameFitsItsButtonAndIsWholeInTheHint) {
+  ClickCell(1, 1);  // program 1 is loaded: its button shows its short name
+  auto* Button = static_cast<THtmlButtonWidget*>(Find<QWidget>("btnProg1"));
+  ASSERT_EQ(Button->size(), QSize(73, 49));
+  const struct {
+    const char* Name;
+    bool Whole;  // shown whole, in a smaller font if need be; otherwise cut behind an ellipsis
+  } Cases[] = {
+      {"Intro", true},
+      {"Ouverture du bal et entrée des mariés !!", true},  // 40 characters in words
+      {"Valse-lente-de-minuit-pour-les-invités-2", true},  // 40 characters, one word
+      {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false},  // 40 of the widest letter
+  };
+  const QString Ellipsis(QChar(0x2026));
+  for (const auto& C : Cases) {
+    const QString Name = QString::fromUtf8(C.Name);
+    ProgBank.Progs[1].ShortName = Name;
+    Prog_RefreshButton(1);
+    Main->Refresh();
+    EXPECT_LE(Button->ShownSize().height(), Button->CaptionRoom().height()) << C.Name;
+    EXPECT_LE(Button->ShownSize().width(), Button->CaptionRoom().width()) << C.Name;
+    // The number, then the name on the following lines.
+    const QString Shown = Button->ShownText().section(QChar('\n'), 1).remove(QChar('\n'));
+    if (C.Whole) {
+      EXPECT_EQ(Shown, Name);
+    } else {
+      EXPECT_TRUE(Shown.endsWith(Ellipsis)) << C.Name;
+      EXPECT_TRUE(Name.startsWith(Shown.chopped(1))) << C.Name << " shown as " << Shown.toStdString();
+    }
+    EXPECT_TRUE(Button->toolTip().contains("(" + Name + ")")) << C.Name;
   }
 }
