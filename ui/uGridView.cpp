@@ -21,7 +21,6 @@ constexpr int DurationWidth = 52;
 QFont CellFont(bool Current) {
   QFont F(QStringLiteral("Liberation Sans"));
   F.setPixelSize(Current ? 11 : 9);
-  F.setHintingPreference(QFont::PreferFullHinting);  // crisp strokes at this small size
   F.setBold(Current);
   return F;
 }

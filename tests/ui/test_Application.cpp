@@ -1,4 +1,4 @@
-// The application object's French standard texts and the program buttons' captions.
+// The application object: Qt's standard dialogs speak French.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,7 +43,7 @@ QString AcceptButtonText(QFileDialog::AcceptMode Mode) {
 
 TEST(QtTranslations, StandardDialogsSpeakFrench) {
   QtFrench French;
-  ASSERT_TRUE(French.Installed());
+  ASSERT_TRUE(French.Installed()) << "Qt's French catalog is missing (package qt6-translations-l10n)";
 
   QMessageBox Box(QMessageBox::Question, QStringLiteral("Vestrio"), QStringLiteral("?"),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok);
