@@ -284,3 +284,6 @@ inline const QString rsAboutThanks = QStringLiteral("Remerciements");
 // The thanks scroll upwards, one line after the other: the libraries this program is built on.
 inline const QString rsAboutThanksText = QStringLiteral(
     "A la communauté Qt\n(Qt Core, Qt Gui, Qt Widgets)\net à Qt SerialPort\n");
+// ---- The window as the user sees it ----
+// Qt's own catalog of standard texts (dialog buttons, file dialogs), loaded in French.
+inline const QString rsQtCatalog = QStringLiteral("qt");

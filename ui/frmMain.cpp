@@ -132,6 +132,7 @@ TfmMain::TfmMain() {
 
   BuildControls();
   BuildMenus();
+  resize(688, 426 + menuBar()->sizeHint().height());  // the design's client area below the menus
   fmProgSaveDialog = new TfmProgSave(this);
   Panel_Reset();
   AppUi_Set(this);
@@ -320,7 +321,6 @@ void TfmMain::BuildControls() {
   Background->installEventFilter(this);
 
   setMinimumSize(688, 300);
-  resize(688, 426 + menuBar()->sizeHint().height());
 }
 
 void TfmMain::BindRadioPair(QRadioButton* First, QRadioButton* Second, const std::function<void(bool)>& Handler) {

@@ -1,15 +1,21 @@
 #include "uGridView.h"
 
-#include <QCoreApplication>
+#include <algorithm>
+
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStylePainter>
 
 #include "uWidgets.h"
 
 namespace {
+
+// The duration column's width when the window leaves room for it.
+constexpr int DurationWidth = 52;
 
 // Cell text in the grid's small font; the current cell in a larger bold one.
 QFont CellFont(bool Current) {
@@ -27,6 +33,30 @@ class TGridDelegate : public QStyledItemDelegate {
     QStyledItemDelegate::initStyleOption(Option, Index);
     Option->font = CellFont(Index == FView->currentIndex());
     Option->displayAlignment = Qt::AlignCenter;
+  }
+
+  // A selected cell keeps its own colours, so an output that is on stays green under the cursor: the
+  // current cell is framed, the other cells of a selected range are tinted.
+  void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    QStyleOptionViewItem Opt(Option);
+    initStyleOption(&Opt, Index);
+    const bool Selected = Opt.state.testFlag(QStyle::State_Selected);
+    Opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    const QWidget* W = Opt.widget;
+    QStyle* Style = W ? W->style() : QApplication::style();
+    Style->drawControl(QStyle::CE_ItemViewItem, &Opt, Painter, W);
+    const QColor Mark = FView->palette().color(QPalette::Highlight);
+    if (Index == FView->currentIndex()) {
+      Painter->save();
+      QColor Frame = Mark;
+      Frame.setAlpha(255);
+      Painter->setPen(QPen(Frame, 2));
+      Painter->setBrush(Qt::NoBrush);
+      Painter->drawRect(QRectF(Opt.rect).adjusted(1, 1, -2, -2));
+      Painter->restore();
+    } else if (Selected) {
+      Painter->fillRect(Opt.rect, Mark);
+    }
   }
 
   QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
@@ -147,6 +177,12 @@ TGridView::TGridView(QWidget* Parent) : QTableView(Parent), FModel(new TGridMode
   verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 12px; }"));
   horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 12px; }"));
   setCornerButtonEnabled(false);
+  // The corner is the header of column 0; it shows that column's title.
+  FCorner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (FCorner) {
+    FCorner->setFont(CellFont(false));
+    FCorner->installEventFilter(this);
+  }
   QPalette Pal = palette();
   Pal.setColor(QPalette::Base, QColor(128, 128, 128));
   Pal.setColor(QPalette::Highlight, QColor(0, 0, 160, 90));
@@ -157,7 +193,7 @@ TGridView::TGridView(QWidget* Parent) : QTableView(Parent), FModel(new TGridMode
   H->setMinimumSectionSize(10);
   H->setDefaultSectionSize(19);
   H->setFixedHeight(16);
-  H->resizeSection(TGridProg::ColDuration - 1, 52);
+  H->resizeSection(TGridProg::ColDuration - 1, DurationWidth);
   H->setHighlightSections(false);
   QHeaderView* V = verticalHeader();
   V->setSectionResizeMode(QHeaderView::Fixed);
@@ -174,10 +210,13 @@ TGridView::TGridView(QWidget* Parent) : QTableView(Parent), FModel(new TGridMode
   connect(
       FModel, &QAbstractItemModel::modelReset, this,
       [this] {
-        horizontalHeader()->resizeSection(TGridProg::ColDuration - 1, 52);
+        FitDurationColumn();
         FollowCurrent(GridProg.Col(), GridProg.Row());
       },
       Qt::QueuedConnection);
+  connect(FModel, &QAbstractItemModel::modelReset, this, &TGridView::UpdateCorner);
+  connect(FModel, &QAbstractItemModel::headerDataChanged, this, &TGridView::UpdateCorner);
+  UpdateCorner();
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& I) {
     GridProgClickCell(DataRow(I), DataCol(I), true);
     Q_EMIT StateChanged();
@@ -186,6 +225,53 @@ TGridView::TGridView(QWidget* Parent) : QTableView(Parent), FModel(new TGridMode
     GridProgClickCell(Section + 1, 0, true);
     Q_EMIT StateChanged();
   });
+}
+
+int TGridView::DurationMinWidth() const {
+  // The header's title and a five-digit duration in the current cell's font, with a little air.
+  const int Digits = QFontMetrics(CellFont(true)).horizontalAdvance(QStringLiteral("00000")) + 6;
+  return std::max(horizontalHeader()->sectionSizeHint(TGridProg::ColDuration - 1), Digits);
+}
+
+void TGridView::FitDurationColumn() {
+  // The outputs keep their width, under the LED rows; the duration column gives up what the window
+  // lacks, so that it stays whole beside the scroll bar.
+  QHeaderView* H = horizontalHeader();
+  const int Col = TGridProg::ColDuration - 1;
+  const int Room = viewport()->width() - H->sectionPosition(Col);
+  const int Width = std::clamp(Room, std::min(DurationMinWidth(), DurationWidth), DurationWidth);
+  if (H->sectionSize(Col) != Width) H->resizeSection(Col, Width);
+}
+
+void TGridView::UpdateCorner() {
+  if (FCorner && FCorner->text() != GridProg.Cells(0, 0)) {
+    FCorner->setText(GridProg.Cells(0, 0));
+    FCorner->update();
+  }
+}
+
+bool TGridView::eventFilter(QObject* Object, QEvent* Event) {
+  if (Object == FCorner && Event->type() == QEvent::Paint) {
+    // Painted as a header section with its title, enabled though it selects nothing.
+    QStylePainter P(FCorner);
+    QStyleOptionHeader Opt;
+    Opt.initFrom(FCorner);
+    Opt.state |= QStyle::State_Enabled | QStyle::State_Raised;
+    Opt.palette = horizontalHeader()->palette();
+    Opt.rect = FCorner->rect();
+    Opt.text = FCorner->text();
+    Opt.textAlignment = Qt::AlignCenter;
+    Opt.position = QStyleOptionHeader::OnlyOneSection;
+    Opt.orientation = Qt::Horizontal;
+    P.drawControl(QStyle::CE_Header, Opt);
+    return true;
+  }
+  return QTableView::eventFilter(Object, Event);
+}
+
+void TGridView::resizeEvent(QResizeEvent* Event) {
+  QTableView::resizeEvent(Event);
+  FitDurationColumn();
 }
 
 void TGridView::FollowCurrent(int Col, int Row) {

@@ -2,6 +2,7 @@
 // header and column 0 the vertical header; data row r, column c is view row r-1, column c-1.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -52,9 +53,18 @@ class TGridView : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  bool eventFilter(QObject* Object, QEvent* Event) override;
   void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
 
  private:
+  // The duration column as wide as the design wants, narrower when the window lacks room, never
+  // narrower than its title and a five-digit duration.
+  void FitDurationColumn();
+  int DurationMinWidth() const;
+  void UpdateCorner();
+
   TGridModel* FModel;
+  QAbstractButton* FCorner = nullptr;
   bool FFollowing = false;
 };

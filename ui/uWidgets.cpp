@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "uPaths.h"
@@ -33,19 +34,74 @@ THtmlButtonWidget::THtmlButtonWidget(QWidget* Parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
-QString HtmlForQt(const QString& Html) {
+QString HtmlForQt(const QString& Html, qreal Scale) {
   // A font size in these captions and hints is a point size; Qt reads size="n" as an HTML size step.
   static const QRegularExpression Size(QStringLiteral("size=\"(\\d+)\""), QRegularExpression::CaseInsensitiveOption);
-  QString Out = Html;
-  Out.replace(Size, QStringLiteral("style=\"font-size:\\1pt\""));
+  QString Out;
+  qsizetype From = 0;
+  for (const QRegularExpressionMatch& M : Size.globalMatch(Html)) {
+    Out += QStringView(Html).mid(From, M.capturedStart() - From);
+    Out += QStringLiteral("style=\"font-size:%1pt\"").arg(M.captured(1).toDouble() * Scale);
+    From = M.capturedEnd();
+  }
+  Out += QStringView(Html).mid(From);
   return Out;
 }
 
 void THtmlButtonWidget::SetCaption(const QString& Html) {
   if (Html == FCaption) return;
   FCaption = Html;
-  FRendered = HtmlForQt(Html);
+  FLayout.reset();
   update();
+}
+
+void THtmlButtonWidget::resizeEvent(QResizeEvent* Event) {
+  FLayout.reset();
+  QAbstractButton::resizeEvent(Event);
+}
+
+void THtmlButtonWidget::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::FontChange) FLayout.reset();
+  QAbstractButton::changeEvent(Event);
+}
+
+QTextDocument& THtmlButtonWidget::Layout() const {
+  if (FLayout) return *FLayout;
+  // The smallest sizes still read at a glance: text without a size of its own (a program's name), in
+  // points, and the share kept of the sizes the caption gives (a program's number).
+  constexpr qreal MinPointSize = 6;
+  constexpr qreal MinScale = 0.7;
+  const QRectF Room = CaptionRoom();
+  FLayout = std::make_unique<QTextDocument>();
+  QTextDocument& Doc = *FLayout;
+  Doc.setDocumentMargin(0);
+  QTextOption Option = Doc.defaultTextOption();
+  Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  Doc.setDefaultTextOption(Option);
+  QFont Font = font();
+  Doc.setDefaultFont(Font);
+  Doc.setHtml(HtmlForQt(FCaption));
+  Doc.setTextWidth(Room.width());
+  const auto Fits = [&] { return Doc.size().height() <= Room.height(); };
+  // The text without a size of its own gets smaller first, then the sized text.
+  for (qreal Size = Font.pointSizeF(); !Fits() && Size > MinPointSize;) {
+    Size = std::max(MinPointSize, Size - 0.5);
+    Font.setPointSizeF(Size);
+    Doc.setDefaultFont(Font);
+  }
+  for (qreal Scale = 1; !Fits() && Scale > MinScale;) {
+    Scale = std::max(MinScale, Scale - 0.1);
+    Doc.setHtml(HtmlForQt(FCaption, Scale));
+  }
+  if (Fits()) return Doc;
+  // Then the last line of the caption loses characters from its end, behind an ellipsis.
+  QTextCursor Cut(&Doc);
+  Cut.movePosition(QTextCursor::End);
+  Cut.insertText(QString(QChar(0x2026)));
+  Cut.movePosition(QTextCursor::Left);
+  while (!Fits() && !Cut.atBlockStart() && Doc.characterAt(Cut.position() - 1) != QChar::LineSeparator)
+    Cut.deletePreviousChar();
+  return Doc;
 }
 
 void THtmlButtonWidget::SetColors(TColor Background, TColor Hover, TColor Pressed) {
@@ -89,13 +145,10 @@ void THtmlButtonWidget::paintEvent(QPaintEvent*) {
     P.setPen(QPen(QColor(255, 255, 0), 2, Qt::DashLine));
     P.drawRoundedRect(R.adjusted(2, 2, -2, -2), 3, 3);
   }
-  QTextDocument Doc;
-  Doc.setDefaultFont(font());
-  Doc.setDocumentMargin(0);
-  Doc.setHtml(FRendered);
-  Doc.setTextWidth(width() - 4);
-  const qreal Y = (height() - Doc.size().height()) / 2 + (isDown() ? 1 : 0);
-  P.translate(2, Y);
+  QTextDocument& Doc = Layout();
+  const QRectF Room = CaptionRoom();
+  const qreal Y = Room.top() + (Room.height() - Doc.size().height()) / 2 + (isDown() ? 1 : 0);
+  P.translate(Room.left(), Y);
   Doc.drawContents(&P);
 }
 

@@ -3,18 +3,20 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QColor>
 #include <QFileDialog>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
 
 #include "uColors.h"
 
 QColor ToQColor(TColor C);
-// Captions and hints as Qt renders them: font sizes are point sizes.
-QString HtmlForQt(const QString& Html);
+// Captions and hints as Qt renders them: font sizes are point sizes, multiplied by Scale.
+QString HtmlForQt(const QString& Html, qreal Scale = 1);
 
 // A file dialog starting in the application's folder with a "description|pattern" filter and the
 // default extension "dat"; the open dialog accepts a name that does not exist, the save dialog
@@ -23,7 +25,9 @@ QString RunFileDialog(QWidget* Parent, const QString& Name, const QString& Filte
                       const QString& Selected);
 
 // A push button whose caption is rich text (paragraph alignment, font colour and size, bold, line
-// breaks), with background, hover and pressed colours.
+// breaks), with background, hover and pressed colours. A caption too long for the button is shown in
+// smaller fonts, down to legible minimums, then cut with an ellipsis at its end; the hint holds the
+// whole text.
 class THtmlButtonWidget : public QAbstractButton {
   Q_OBJECT
  public:
@@ -34,15 +38,24 @@ class THtmlButtonWidget : public QAbstractButton {
   void SetMarked(bool Marked);
   const QString& Caption() const { return FCaption; }
   QSize sizeHint() const override { return {73, 49}; }
+  // The caption as laid out in the button: its text and its size.
+  QString ShownText() const { return Layout().toPlainText(); }
+  QSizeF ShownSize() const { return Layout().size(); }
+  // The room the caption has inside the button's border.
+  QRectF CaptionRoom() const { return QRectF(rect()).adjusted(2, 2, -2, -2); }
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
   void enterEvent(QEnterEvent* Event) override;
   void leaveEvent(QEvent* Event) override;
 
  private:
   QString FCaption;
-  QString FRendered;
+  // The caption laid out to fit, made again when the caption, the size or the font changes.
+  QTextDocument& Layout() const;
+  mutable std::unique_ptr<QTextDocument> FLayout;
   QColor FBackground, FHover, FPressed;
   bool FMarked = false;
 };

@@ -33,6 +33,7 @@
 #include "uPaths.h"
 #include "uPortIORecording.h"
 #include "uProgs.h"
+#include "uSelector.h"
 #include "uTimer.h"
 #include "uUserPrefs.h"
 
@@ -366,4 +367,87 @@ TEST_F(MainWindowTest, AShowSavedAsAGroupIsReopenedFromTheRecentFilesAfterAResta
   EXPECT_EQ(Main->windowTitle(), "Vestrio - [show.dat]");
   EXPECT_EQ(GridProg.FigureRows(), 2);
   EXPECT_EQ(GridProg.Cells(2, 2), "*");
+}
+
+TEST_F(MainWindowTest, TheWholeDurationColumnShowsAtTheStartingSize) {
+  EXPECT_EQ(Main->centralWidget()->size(), QSize(688, 426));
+  QCoreApplication::processEvents();  // the view settles after the grid's first reset
+  TGridView* G = Grid();
+  QHeaderView* H = G->horizontalHeader();
+  const int Duration = TGridProg::ColDuration - 1;
+  const QRect Cell = G->visualRect(G->model()->index(0, Duration));
+  EXPECT_TRUE(G->viewport()->rect().contains(Cell)) << Cell.right() << " beyond " << G->viewport()->width();
+  EXPECT_GE(H->sectionSize(Duration), H->sectionSizeHint(Duration));  // "Durée" whole, not elided
+  EXPECT_EQ(H->sectionSize(0), 19);  // the outputs keep their width under the LED rows
+  // With room to spare the duration column takes its full width.
+  Main->resize(Main->width() + 60, Main->height());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(H->sectionSize(Duration), 52);
+}
+
+TEST_F(MainWindowTest, TheCornerShowsTheTitleOfColumnZero) {
+  auto* Corner = Grid()->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(Corner, nullptr);
+  EXPECT_EQ(Corner->text(), "-");
+  // The title is painted in the headers' text colour: dark marks on the light section.
+  const QImage Shot = Corner->grab().toImage();
+  int Marks = 0;
+  for (int Y = 0; Y < Shot.height(); ++Y)
+    for (int X = 0; X < Shot.width(); ++X)
+      if (QColor(Shot.pixel(X, Y)).lightness() < 120) ++Marks;
+  EXPECT_GT(Marks, 0);
+}
+
+TEST_F(MainWindowTest, TheCurrentCellKeepsItsColourUnderTheSelection) {
+  const struct {
+    int Col;
+    bool Click;  // a click turns the output on; otherwise the cursor only moves there
+    QRgb Colour;
+  } Cases[] = {{5, true, 0x00FF00}, {12, false, 0x808080}, {33, false, 0x808080}};
+  TGridView* G = Grid();
+  for (const auto& C : Cases) {
+    const QModelIndex Cell = G->model()->index(0, C.Col - 1);
+    if (C.Click)
+      ClickCell(1, C.Col);
+    else
+      G->setCurrentIndex(Cell);
+    ASSERT_EQ(G->currentIndex(), Cell);
+    ASSERT_TRUE(G->selectionModel()->isSelected(Cell));
+    const QRect R = G->visualRect(Cell);
+    const QImage Shot = G->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(Shot.pixel(R.left() + 3, R.center().y())).rgb() & 0xFFFFFF, C.Colour) << "column " << C.Col;
+  }
+}
+
+TEST_F(MainWindowTest, ALongShortNameFitsItsButtonAndIsWholeInTheHint) {
+  ClickCell(1, 1);  // program 1 is loaded: its button shows its short name
+  auto* Button = static_cast<THtmlButtonWidget*>(Find<QWidget>("btnProg1"));
+  ASSERT_EQ(Button->size(), QSize(73, 49));
+  const struct {
+    const char* Name;
+    bool Whole;  // shown whole, in a smaller font if need be; otherwise cut behind an ellipsis
+  } Cases[] = {
+      {"Intro", true},
+      {"Ouverture du bal et entrée des mariés !!", true},  // 40 characters in words
+      {"Valse-lente-de-minuit-pour-les-invités-2", true},  // 40 characters, one word
+      {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false},  // 40 of the widest letter
+  };
+  const QString Ellipsis(QChar(0x2026));
+  for (const auto& C : Cases) {
+    const QString Name = QString::fromUtf8(C.Name);
+    ProgBank.Progs[1].ShortName = Name;
+    Prog_RefreshButton(1);
+    Main->Refresh();
+    EXPECT_LE(Button->ShownSize().height(), Button->CaptionRoom().height()) << C.Name;
+    EXPECT_LE(Button->ShownSize().width(), Button->CaptionRoom().width()) << C.Name;
+    // The number, then the name on the following lines.
+    const QString Shown = Button->ShownText().section(QChar('\n'), 1).remove(QChar('\n'));
+    if (C.Whole) {
+      EXPECT_EQ(Shown, Name);
+    } else {
+      EXPECT_TRUE(Shown.endsWith(Ellipsis)) << C.Name;
+      EXPECT_TRUE(Name.startsWith(Shown.chopped(1))) << C.Name << " shown as " << Shown.toStdString();
+    }
+    EXPECT_TRUE(Button->toolTip().contains("(" + Name + ")")) << C.Name;
+  }
 }
