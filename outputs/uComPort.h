@@ -20,6 +20,8 @@ class TComPort {
   bool Open();
   void Close();
   bool IsOpen() const { return FLine && FLine->IsOpen(); }
+  // The line failed while open (device gone, write refused) and closed itself.
+  bool Failed() const { return FLine && FLine->Failed(); }
 
   // RTS starts asserted. The level is stored and, on an open port, applied at once; an opening
   // applies the stored level. False when an open line refuses it.

@@ -146,3 +146,9 @@ inline const QString rsLptStrobe = QStringLiteral("Strobe=");
 inline const QString rsLptAutofeed = QStringLiteral("Autofeed=");
 inline const QString rsLptInitLine = QStringLiteral("Init=");
 inline const QString rsLptSelect = QStringLiteral("Select=");
+
+// ---- Outputs follow the front panel: serial port failures ----
+// Logged once, whatever DebugOn says, when the serial output port fails while open.
+inline const QString rsComWriteFailed = QStringLiteral("Système - Port COM en erreur : port fermé, trames suivantes ignorées.");
+// Logged with DebugOn when no parallel port answers at LPT1's address.
+inline const QString rsFmtLptNoPortAtAddress = QStringLiteral("Système - Aucun port parallèle à l'adresse LPT_%1.");
