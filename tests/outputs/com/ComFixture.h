@@ -197,6 +197,8 @@ class ComTest : public ::testing::Test {
     Com_SetDeviceResolver([](int N) {
       return N == 1 || N == 3 ? QStringLiteral("/dev/fake-com%1").arg(N) : QString();
     });
+    // The fake devices are listed by the system.
+    Com_SetPresenceTest([](const QString&) { return true; });
   }
 
   void TearDown() override {
@@ -204,6 +206,8 @@ class ComTest : public ::testing::Test {
     Com_SetLineFactory({});
     Com_SetDeviceResolver({});
     Com_SetConsoleListFile({});
+    Com_SetPresenceTest({});
+    Com_SetSysRoot({});
     Debug_Close();
   }
 

@@ -18,6 +18,7 @@ class ComPtyTest : public ComTest {
     ComTest::SetUp();
     ASSERT_FALSE(Pty.SlaveName.isEmpty());
     Com_SetLineFactory([this] { return std::make_unique<TRecordingLine>(Opened); });
+    Com_SetPresenceTest({});  // what the system lists
     MapCom1(Pty.SlaveName);
   }
 
@@ -37,7 +38,7 @@ TEST_F(ComPtyTest, FrameReachesTheOtherEnd) {
   Com_DetectPorts();
   EXPECT_TRUE(ComPorts[1].Present && ComPorts[1].Created);
   for (int N = 2; N <= ComSlotCount; ++N) EXPECT_FALSE(ComPorts[N].Present) << N;
-  EXPECT_EQ(Opened, QStringList{Pty.SlaveName});
+  EXPECT_TRUE(Opened.isEmpty()) << "detection never opens a port";
 
   // The real wait after opening.
   Com_SetOpenWait(ComOpenWaitMs);
@@ -61,9 +62,11 @@ TEST_F(ComPtyTest, FrameReachesTheOtherEnd) {
   // Written although DebugOn is clear.
   EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsComClosed}));
 
-  // Closed: the frame is dropped silently.
+  // Closed: a frame for the serial interface opens the port first, which then stays open.
   Com_WriteFigure(FigureOf({1}));
-  EXPECT_TRUE(Pty.Read(1, 50).isEmpty());
+  EXPECT_EQ(Pty.Read(5), Hex("0280000000"));
+  EXPECT_TRUE(ComPorts[1].IsOpen);
+  EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsComClosed, rsComOpened}));
 }
 
 TEST_F(ComPtyTest, PortHeldByAnotherProgramIsPresentButDoesNotOpen) {
@@ -106,24 +109,26 @@ TEST_F(ComPtyTest, PresenceAndTheConsole) {
 
   struct Case {
     QString Device;
-    bool Present, Probed;
+    bool Present;
   };
   const std::vector<Case> Cases = {
-      {Pty.SlaveName, true, true},
-      {Dir.filePath(QStringLiteral("no-such-device")), false, true},
-      {Plain, false, true},  // not a serial device
-      {Console.SlaveName, false, false},
-      {Link, false, false},  // another path to the console device
-      {QStringLiteral("/dev/console"), false, false},
-      {QStringLiteral("/dev/tty"), false, false},
+      {Pty.SlaveName, true},
+      {Dir.filePath(QStringLiteral("no-such-device")), false},
+      {Plain, false},  // not a serial device
+      {Console.SlaveName, false},
+      {Link, false},  // another path to the console device
+      {QStringLiteral("/dev/console"), false},
+      {QStringLiteral("/dev/tty"), false},
   };
   Com_SetDeviceResolver([&Cases](int N) { return N <= int(Cases.size()) ? Cases[N - 1].Device : QString(); });
   Com_DetectPorts();
   for (int N = 1; N <= int(Cases.size()); ++N) {
     SCOPED_TRACE(Cases[N - 1].Device.toStdString());
     EXPECT_EQ(ComPorts[N].Present, Cases[N - 1].Present);
-    EXPECT_EQ(Opened.contains(Cases[N - 1].Device), Cases[N - 1].Probed);
+    EXPECT_EQ(ComPorts[N].Created, Cases[N - 1].Present);
   }
+  // Presence comes from the system's own records: no device was opened to find out.
+  EXPECT_TRUE(Opened.isEmpty());
 
   // Slot 1 pointed at the console refuses to open without touching it.
   Opened.clear();
