@@ -192,7 +192,9 @@ bool Com_DeviceListed(const QString& Device) {
   if (Device.isEmpty()) return false;
   dev_t Number = 0;
   if (!CharDeviceNumber(Device, Number)) return false;
-  const QString Name = QFileInfo(QFileInfo(Device).canonicalFilePath()).fileName();
+  // The name given, or the one a link leads to, tells a legacy UART.
+  QString Name = QFileInfo(Device).fileName();
+  if (!LegacyUartName.match(Name).hasMatch()) Name = QFileInfo(QFileInfo(Device).canonicalFilePath()).fileName();
   if (!LegacyUartName.match(Name).hasMatch()) return true;
   // serial_core's "type" attribute: 0 (PORT_UNKNOWN) when no UART was found at the port.
   QFile Type((SysRoot().isEmpty() ? QStringLiteral("/sys") : SysRoot()) + QStringLiteral("/class/tty/") + Name +

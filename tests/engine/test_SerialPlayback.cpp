@@ -181,3 +181,67 @@ TEST_F(SerialPlaybackTest, ADeviceThatVanishesMidPlayEndsTheFrameAndPlaybackGoes
   EXPECT_FALSE(ProgBank.IsRunning);
   EXPECT_FALSE(VrTimer1.Enabled());
 }
+
+TEST_F(SerialPlaybackTest, LeavingTheSerialInterfaceClosesThePortWithoutCuttingAFrame) {
+  btnProgOnOffPress(true);
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
+  // The options dialog's OK: the port closes at once.
+  ProgBank.OutType = ot32;
+  Outputs_InterfaceChanged();
+  EXPECT_FALSE(ComPorts[1].IsOpen);
+  EXPECT_FALSE(Panel.ledDriverCOM);
+  // Back to the serial interface: the next frame opens the port again.
+  ProgBank.OutType = ot32c;
+  Outputs_InterfaceChanged();
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 01 00 00 00");
+  EXPECT_TRUE(ComPorts[1].IsOpen);
+  // A change made while a frame is on the wire (a group file read in its waits) acts after it.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [] {
+        ProgBank.OutType = ot32;
+        Outputs_InterfaceChanged();
+        EXPECT_TRUE(ComPorts[1].IsOpen) << "closed in the middle of a frame";
+      },
+      Qt::QueuedConnection);
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 00 80 00 00");
+  EXPECT_FALSE(ComPorts[1].IsOpen);
+  // Without the call, the next frame handed over notices the change.
+  ProgBank.OutType = ot32c;
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 00 00 00 01");
+  ProgBank.OutType = ot32;
+  VrTimer1.Fire();
+  EXPECT_FALSE(ComPorts[1].IsOpen);
+  EXPECT_TRUE(ReadWire(1, 50).isEmpty());
+}
+
+TEST_F(SerialPlaybackTest, WithoutCom1ThePortChosenServesFromTheStart) {
+  Com_Reset();
+  Com_SetOpenWait(0);
+  const QString Path = SlavePath;
+  Com_SetDeviceResolver([Path](int N) { return N == 3 ? Path : QString(); });
+  Com_DetectPorts();
+  ASSERT_FALSE(ComPorts[1].Present);
+  {
+    QFile Ini(IniFileName);
+    ASSERT_TRUE(Ini.open(QIODevice::WriteOnly));
+    Ini.write("[Lpt]\r\nLptInterfaceType=ot32c\r\n[Com]\r\nCom1Addr=3\r\n");
+  }
+  // A fresh start.
+  Progs_ResetAll();
+  Panel_Reset();
+  FormCreate();
+  EXPECT_EQ(Com_GetNumber(1), 3);
+  EXPECT_EQ(ReadWire(5), "02 00 00 00 00");  // the start-up's all-off frame
+  EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  ProgBank.OutType = ot32c;
+  MakeProg(1, {{"1", 100}});
+  btnProg1Click(1);
+  btnProgOnOffPress(true);
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
+}

@@ -1,5 +1,7 @@
 // The serial writer on QSerialPort, through pseudo-terminals mapped as COM numbers; the device map
 // and the console guard.
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPort>
 
 #include <sys/ioctl.h>
@@ -151,4 +153,49 @@ TEST(ComDeviceMap, ComNumbersNameSerialDevicesUnlessThePreferencesSayOtherwise) 
   };
   for (const auto& [N, Device] : Cases) EXPECT_EQ(Com_DefaultDeviceName(N), QString::fromLatin1(Device)) << N;
   IniFileName = Saved;
+}
+
+TEST_F(ComPtyTest, DetectionWithAPtyMappedAsCom3NeverOpensIt) {
+  Com_SetDeviceResolver([this](int N) { return N == 3 ? Pty.SlaveName : QString(); });
+  Com_DetectPorts();
+  EXPECT_FALSE(ComPorts[1].Present);
+  EXPECT_TRUE(ComPorts[3].Present);
+  EXPECT_TRUE(ComPorts[3].Created);
+  EXPECT_TRUE(Opened.isEmpty());
+  // Only the port in use is opened, when a frame is due for it.
+  ASSERT_TRUE(Com_SetNumber(1, 3, false));
+  Com_WriteFigure(FigureOf({1}));
+  EXPECT_EQ(Opened, QStringList{Pty.SlaveName});
+  EXPECT_EQ(Pty.Read(5), Hex("0280000000"));
+}
+
+// /dev/ttyS<n> nodes exist whether a UART answers or not: such a name counts only when sysfs gives
+// it a UART type. Only file status and sysfs are read; nothing is opened.
+TEST_F(ComPtyTest, LegacyUartNamesCountOnlyWithAUartBehindThem) {
+  // A link named as a legacy UART, to the pseudo-terminal.
+  const QString Node = Dir.filePath(QStringLiteral("ttyS5"));
+  ASSERT_TRUE(QFile::link(Pty.SlaveName, Node));
+  QTemporaryDir Sys;
+  const QString TypeDir = Sys.filePath(QStringLiteral("class/tty/ttyS5"));
+  ASSERT_TRUE(QDir().mkpath(TypeDir));
+  Com_SetSysRoot(Sys.path());
+  Com_SetDeviceResolver([Node](int N) { return N == 1 ? Node : QString(); });
+  struct Case {
+    const char* Type;  // nullptr: no attribute
+    bool Listed;
+  };
+  const Case Cases[] = {{nullptr, false}, {"0\n", false}, {"4\n", true}, {"junk", false}};
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Type ? C.Type : "none");
+    QFile::remove(TypeDir + QStringLiteral("/type"));
+    if (C.Type) {
+      QFile F(TypeDir + QStringLiteral("/type"));
+      ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+      F.write(C.Type);
+    }
+    EXPECT_EQ(Com_DeviceListed(Node), C.Listed);
+    Com_DetectPorts();
+    EXPECT_EQ(ComPorts[1].Present, C.Listed);
+  }
+  EXPECT_TRUE(Opened.isEmpty());
 }
