@@ -171,7 +171,7 @@ void Lpt_DriverLoad() {
   Panel.ledDriverLPT = LptDriverLoaded;
   if (UserPrefs.DebugOn) {
     Debug_Write(rsLptDriverLoad);
-    if (Io.Ready() && !Lpt1Served) Debug_Write(rsFmtLptNoPortAtAddress.arg(Lpt1.Address));
+    if (Io.Ready() && !Lpt1Served) Debug_Write(rsFmtLptPortUnavailable.arg(Lpt1.Address));
     Debug_Write(LptDriverLoaded ? rsLptDriverLoadOk : rsLptDriverLoadError);
   }
 }

@@ -150,5 +150,5 @@ inline const QString rsLptSelect = QStringLiteral("Select=");
 // ---- Outputs follow the front panel: serial port failures ----
 // Logged once, whatever DebugOn says, when the serial output port fails while open.
 inline const QString rsComWriteFailed = QStringLiteral("Système - Port COM en erreur : port fermé, trames suivantes ignorées.");
-// Logged with DebugOn when no parallel port answers at LPT1's address.
-inline const QString rsFmtLptNoPortAtAddress = QStringLiteral("Système - Aucun port parallèle à l'adresse LPT_%1.");
+// Logged with DebugOn when the port at LPT1's address is missing or cannot be claimed.
+inline const QString rsFmtLptPortUnavailable = QStringLiteral("Système - Port parallèle LPT_%1 indisponible.");
