@@ -32,8 +32,13 @@ bool IsPresent(int Slot) {
   return Slot == 1 || (ComPorts[Slot].Present && ComPorts[Slot].Created);
 }
 
+void NoticeLineFailure();
+
 void MakeOutputPort() {
-  if (!ComPorts[1].Port) ComPorts[1].Port = std::make_unique<TComPort>(1);
+  if (ComPorts[1].Port) return;
+  ComPorts[1].Port = std::make_unique<TComPort>(1);
+  // A device that goes away while nothing is written is shown at once.
+  ComPorts[1].Port->SetOnFailed([] { NoticeLineFailure(); });
 }
 
 // "1" for an output that is on, "0" otherwise, for Count outputs from First.
@@ -61,12 +66,15 @@ void OutputLineFailed() {
   Debug_Write(rsComWriteFailed);
 }
 
-// False when the output port's line has failed since it was opened (taken into account once).
-bool OutputLineSound() {
-  TComPort* Port = PortOf(1);
-  if (!ComPorts[1].IsOpen || !Port || !Port->Failed()) return true;
-  OutputLineFailed();
-  return false;
+// True when the output port's line has failed since it was last opened.
+bool LineFailed() {
+  const TComPort* Port = PortOf(1);
+  return Port && Port->Failed();
+}
+
+// Takes a failure of the open output port into account, once.
+void NoticeLineFailure() {
+  if (ComPorts[1].IsOpen && LineFailed()) OutputLineFailed();
 }
 
 // Waits, processing events, until the queued bytes of slot 1 have left the line, for at most
@@ -214,10 +222,12 @@ void Com_SendFigure(const TFigure& Figure) {
   Delay(1);
   if (UserPrefs.ComRTSAddDelay) Delay(WaitMs(UserPrefs.ComRTSDelayBefore));
   Com_SendHex(1, Hex);
-  if (!OutputLineSound()) return;
+  NoticeLineFailure();
+  if (LineFailed()) return;
   // The board validates the frame with RTS: keep it up until the last byte has left the line.
   WaitDrained();
-  if (!OutputLineSound()) return;
+  NoticeLineFailure();
+  if (LineFailed()) return;
   Delay(1);
   if (UserPrefs.ComRTSAddDelay) Delay(WaitMs(UserPrefs.ComRTSDelayAfter));
   Com_SetRts(1, false, false);
@@ -247,7 +257,7 @@ void Com_RetryOutput() {
 
 bool Com_OpenOutput() {
   if (!PortOf(1)) return false;
-  if (!OutputLineSound()) return false;
+  NoticeLineFailure();
   if (ComPorts[1].IsOpen) return true;
   if (OutputFailed) return false;
   Com_Open(1);

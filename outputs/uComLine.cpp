@@ -25,11 +25,16 @@ class TSerialLine final : public IComLine {
   TSerialLine() {
     // A device that goes away (adapter pulled, other end of a pseudo-terminal closed) keeps its
     // descriptor readable for ever: close it at once so that nothing spins on it.
+    // A hung-up terminal reads as end of file, which QSerialPort reports as a read error, again and
+    // again.
     QObject::connect(&Port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError Error) {
-      if (Error != QSerialPort::ResourceError && Error != QSerialPort::WriteError) return;
       if (!Port.isOpen()) return;
+      const bool Gone = Error == QSerialPort::ResourceError || Error == QSerialPort::WriteError ||
+                        (Error == QSerialPort::ReadError && HungUp());
+      if (!Gone) return;
       FFailed = true;
       Port.close();
+      if (OnFailed) OnFailed();
     });
   }
 
@@ -73,8 +78,7 @@ class TSerialLine final : public IComLine {
 
   qint64 BytesQueued() override {
     if (!Port.isOpen()) return 0;
-    int Status = 0;
-    if (::ioctl(Port.handle(), TIOCMGET, &Status) != 0 && errno == EIO) {
+    if (HungUp()) {
       Fail();
       return 0;
     }
@@ -85,6 +89,13 @@ class TSerialLine final : public IComLine {
   }
 
  private:
+  // The kernel answers every request on a terminal that has hung up (device removed, other end
+  // of a pseudo-terminal closed) with an I/O error.
+  bool HungUp() {
+    int Queued = 0;
+    return ::ioctl(Port.handle(), TIOCOUTQ, &Queued) != 0 && errno == EIO;
+  }
+
   bool Checked(bool Ok) {
     if (!Ok) Port.clearError();
     return Ok;

@@ -35,6 +35,12 @@ class IComLine {
   // True once the device failed while open (removed, or a write refused); the line has then closed
   // itself. Cleared by the next opening.
   virtual bool Failed() const { return false; }
+  // Called on the user-interface thread when the line fails by itself, between calls (the device
+  // went away while nothing was being written).
+  void SetOnFailed(std::function<void()> Handler) { OnFailed = std::move(Handler); }
+
+ protected:
+  std::function<void()> OnFailed;
 };
 
 using TComLineFactory = std::function<std::unique_ptr<IComLine>()>;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 #include <memory>
 
 #include "uComLine.h"
@@ -28,6 +29,9 @@ class TComPort {
   bool SetRts(bool Level);
   bool Rts() const { return FRts; }
 
+  // Called when the line fails by itself (see IComLine::SetOnFailed).
+  void SetOnFailed(std::function<void()> Handler) { FOnFailed = std::move(Handler); }
+
   // Free bytes of the output buffer; the whole buffer when the port is closed.
   int OutBuffFree();
   // Queues the bytes; false on a closed port or a refused write.
@@ -38,5 +42,6 @@ class TComPort {
  private:
   int FComNumber;
   bool FRts = true;
+  std::function<void()> FOnFailed;
   std::unique_ptr<IComLine> FLine;  // made at the first opening
 };

@@ -116,7 +116,11 @@ class TFakeLine final : public IComLine {
 // A real line that notes every device it is asked to open.
 class TRecordingLine final : public IComLine {
  public:
-  explicit TRecordingLine(QStringList& Opened) : Log(Opened), Real(Com_NewSerialLine()) {}
+  explicit TRecordingLine(QStringList& Opened) : Log(Opened), Real(Com_NewSerialLine()) {
+    Real->SetOnFailed([this] {
+      if (OnFailed) OnFailed();
+    });
+  }
   TComOpenResult Open(const QString& Device) override {
     Log << Device;
     return Real->Open(Device);
@@ -127,6 +131,7 @@ class TRecordingLine final : public IComLine {
   bool SetDtr(bool Level) override { return Real->SetDtr(Level); }
   bool Write(const QByteArray& Bytes) override { return Real->Write(Bytes); }
   qint64 BytesQueued() override { return Real->BytesQueued(); }
+  bool Failed() const override { return Real->Failed(); }
 
  private:
   QStringList& Log;

@@ -1,5 +1,6 @@
 // The serial writer on QSerialPort, through pseudo-terminals mapped as COM numbers; the device map
 // and the console guard.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPort>
@@ -198,4 +199,23 @@ TEST_F(ComPtyTest, LegacyUartNamesCountOnlyWithAUartBehindThem) {
     EXPECT_EQ(ComPorts[1].Present, C.Listed);
   }
   EXPECT_TRUE(Opened.isEmpty());
+}
+
+TEST_F(ComPtyTest, ADeviceThatVanishesWhileIdleIsShownAtOnce) {
+  Com_DetectPorts();
+  ASSERT_TRUE(Com_Open(1));
+  ASSERT_FALSE(Panel.lblInitCOMDisabled);
+  // The other end goes away while no frame is being written.
+  ::close(Pty.Master);
+  Pty.Master = -1;
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(ComPorts[1].IsOpen);
+  EXPECT_FALSE(Panel.ledDriverCOM);
+  EXPECT_TRUE(Panel.lblInitCOMDisabled);
+  EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsComWriteFailed}));
+  // Frames then try nothing and log nothing more.
+  Com_WriteFigure(FigureOf({1}));
+  Com_WriteFigure(FigureOf({2}));
+  EXPECT_EQ(Opened.size(), 1);
+  EXPECT_EQ(LogMessages().size(), 2);
 }
