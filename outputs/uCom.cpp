@@ -261,7 +261,7 @@ bool Com_OpenOutput() {
   if (ComPorts[1].IsOpen) return true;
   if (OutputFailed) return false;
   Com_Open(1);
-  // The object may have gone during the wait that follows an opening.
+  // A port that does not open is not tried again at every frame (each try waits): only when asked.
   if (!ComPorts[1].IsOpen) OutputFailed = true;
   Com_RefreshMark();
   AppUi().Refresh();
