@@ -65,3 +65,40 @@ static void BM_ComFrame(benchmark::State& State) {
   ::close(Master);
 }
 BENCHMARK(BM_ComFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Frames handed over after the device went away (the other end of the pseudo-terminal closed):
+// the first one finds the failure and closes the port, the others return at once without touching
+// the port.
+static void BM_ComFrameAfterTheDeviceVanished(benchmark::State& State) {
+  int Master = -1, Slave = -1;
+  char Name[256] = {};
+  if (::openpty(&Master, &Slave, Name, nullptr, nullptr) != 0) {
+    State.SkipWithError("no pseudo-terminal");
+    return;
+  }
+  QTemporaryDir Dir;
+  DebugFileName = Dir.filePath(QStringLiteral("DebugLog.txt"));
+  UserPrefs = TUserPrefs{};
+  ProgBank.OutType = ot32c;
+  const QString Device = QString::fromLocal8Bit(Name);
+  Com_Reset();
+  Com_SetOpenWait(0);
+  Com_SetDeviceResolver([Device](int N) { return N == 1 ? Device : QString(); });
+  Com_DetectPorts();
+  if (!Com_Open(1)) {
+    State.SkipWithError("COM1 did not open");
+  } else {
+    ::close(Master);
+    Master = -1;
+    TFigure Figure;
+    Figure.Outs[1] = true;
+    Com_WriteFigure(Figure);
+    if (!Com_OutputFailed()) State.SkipWithError("the failure went unnoticed");
+    for (auto _ : State) Com_WriteFigure(Figure);
+  }
+  Com_Reset();
+  Com_SetDeviceResolver({});
+  ::close(Slave);
+  if (Master >= 0) ::close(Master);
+}
+BENCHMARK(BM_ComFrameAfterTheDeviceVanished)->Unit(benchmark::kMicrosecond);

@@ -27,6 +27,14 @@
 
 QString App_ExeFileName;
 
+namespace {
+
+// The frame count right after the close request's all-off frame (0: none sent), so that the end
+// of the process sends it only when it did not go out last.
+uint64_t ClosingAllOffAt = 0;
+
+}  // namespace
+
 void App_ProcessStart() {
   PortIO_Init();
   Com_DetectPorts();
@@ -34,6 +42,10 @@ void App_ProcessStart() {
 
 void App_ProcessEnd() {
   VrTimer1.Reset();
+  // A program that quits leaves every output off, whatever the playback state, exactly once: the
+  // close request sent it already when playback was running and nothing went out since.
+  if (ClosingAllOffAt == 0 || ClosingAllOffAt != Outputs_FrameCount()) Outputs_Write(AllOffFigure);
+  ClosingAllOffAt = 0;
   Com_Done();
   PortIO_Done();
 }
@@ -163,6 +175,7 @@ bool FormCloseQuery() {
   if (ProgBank.IsRunning) {
     Prog_Stop();
     Outputs_Write(AllOffFigure);
+    ClosingAllOffAt = Outputs_FrameCount();
   }
   if (Progs_IsAnyModified() && App_SystemClose) {
     // Nobody can answer the save prompt: the edits go to the recovery file, offered at the next start.

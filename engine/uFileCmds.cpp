@@ -7,6 +7,7 @@
 
 #include "uGrid.h"
 #include "uIni.h"
+#include "uOutputs.h"
 #include "uPaths.h"
 #include "uPlayback.h"
 #include "uPrefs.h"
@@ -45,6 +46,8 @@ void OpenGroupAndSelect(const QString& Path) {
 
 void OpenGroup(const QString& Path) {
   Progs_LoadGroup(Path);
+  // The file may name another interface: the port of the one no longer in use is closed now.
+  Outputs_InterfaceChanged();
   Progs_SetModified(false);
   App_SetTitle(Path);
 }

@@ -34,6 +34,9 @@ void SetIntervalFromSpeed() {
   Panel.DisplayTimer = VrTimer1.Interval();
 }
 
+// Counts the stops, so that a start can tell whether a stop was handled during its own waits.
+uint64_t StopCount = 0;
+
 // Carries out the program choice that waited for the end of the running program.
 void ApplyPendingSelection() {
   const int N = Panel.PendingProg;
@@ -51,8 +54,15 @@ uint32_t Prog_IntervalAt(int P) {
 }
 
 void Prog_Start() {
+  const uint64_t Stops = StopCount;
   if (OutType_IsLpt(ProgBank.OutType) && !LptDriverLoaded) Lpt_DriverLoad();
-  if (ProgBank.OutType == ot32c && !ComPorts[1].IsOpen) Com_Open(1);
+  if (ProgBank.OutType == ot32c) {
+    // Switching playback on tries a port that failed again.
+    Com_RetryOutput();
+    if (!ComPorts[1].IsOpen) Com_OpenOutput();
+  }
+  // The wait after opening the port processes events: a stop handled in it wins.
+  if (StopCount != Stops) return;
   ProgBank.IsRunning = true;
   LogProg(rsDebugProgStart);
   SetIntervalFromSpeed();
@@ -61,6 +71,7 @@ void Prog_Start() {
 }
 
 void Prog_Stop() {
+  ++StopCount;
   ProgBank.IsRunning = false;
   LogProg(rsDebugProgStop);
   VrTimer1.SetEnabled(false);
@@ -68,7 +79,8 @@ void Prog_Stop() {
   App_GuiRefresh();
   if (ProgBank.ResetOnStop) ProgBank.FigureIndexRun = 1;
   if (OutType_IsLpt(ProgBank.OutType) && !UserPrefs.LptDriverLoadOnAppStartup) Lpt_DriverUnload();
-  if (ProgBank.OutType == ot32c && ComPorts[1].IsOpen) Com_Close(1);
+  // The serial port stays open while the serial interface is in use: blackout, forcing and the
+  // closing frame must reach the board while stopped, and each opening may reset it.
   // Playback ended: a program choice that waited for the end is carried out now.
   ApplyPendingSelection();
 }
@@ -76,14 +88,15 @@ void Prog_Stop() {
 void Prog_StepNext() {
   const int P = ProgBank.FigureIndexRun;
   Panel.displayLine = P;
-  Outputs_Write(Frame_FromGrid(P));
-  if (GridProg.FigureRows() > P) {
-    ProgBank.FigureIndexRun = P + 1;
-    return;
-  }
+  const TFigure Frame = Frame_FromGrid(P);
+  // The position moves before the frame is handed over: the frame's waits process events, and a
+  // step handled there must find the next position, not this one again.
+  const bool AtEnd = GridProg.FigureRows() <= P;
+  ProgBank.FigureIndexRun = AtEnd ? 1 : P + 1;
+  Outputs_Write(Frame);
+  if (!AtEnd) return;
   // End of the program.
   if (ProgBank.RunOnce) btnProgOnOffPress(false);
-  ProgBank.FigureIndexRun = 1;
   ApplyPendingSelection();
 }
 

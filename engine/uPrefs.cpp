@@ -1,5 +1,7 @@
 #include "uPrefs.h"
 
+#include <algorithm>
+
 #include "uCom.h"
 #include "uIni.h"
 #include "uLPT.h"
@@ -63,7 +65,7 @@ void Prefs_Load(const QString& FileName) {
   P.LptInterfaceType = Ini.ReadString(rsSectionLpt, rsKeyLptInterfaceType, QStringLiteral("ot8"));
   Lpt1.Address = static_cast<uint16_t>(Ini.ReadInteger(rsSectionLpt, rsKeyLpt1Addr, 888));
   Lpt2.Address = static_cast<uint16_t>(Ini.ReadInteger(rsSectionLpt, rsKeyLpt2Addr, 632));
-  if (ComPorts[1].Created) Com_SetNumber(1, Ini.ReadInteger(rsSectionCom, rsKeyCom1Addr, 1), false);
+  Com_SetNumber(1, Ini.ReadInteger(rsSectionCom, rsKeyCom1Addr, 1), false);
   P.ComRTSAddDelay = Ini.ReadBool(rsSectionCom, rsKeyComRTSAddDelay, false);
   P.ComRTSDelayBefore = Ini.ReadInteger(rsSectionCom, rsKeyComRTSDelayBefore, 5);
   P.ComRTSDelayAfter = Ini.ReadInteger(rsSectionCom, rsKeyComRTSDelayAfter, 10);
@@ -95,7 +97,7 @@ void Prefs_Save(const QString& FileName) {
   Ini.WriteString(rsSectionLpt, rsKeyLptInterfaceType, OutType_ToText(ProgBank.OutType));
   Ini.WriteInteger(rsSectionLpt, rsKeyLpt1Addr, Lpt1.Address);
   Ini.WriteInteger(rsSectionLpt, rsKeyLpt2Addr, Lpt2.Address);
-  if (ComPorts[1].Created) Ini.WriteInteger(rsSectionCom, rsKeyCom1Addr, Com_GetNumber(1));
+  Ini.WriteInteger(rsSectionCom, rsKeyCom1Addr, std::max(Com_GetNumber(1), 1));
   Ini.WriteBool(rsSectionCom, rsKeyComRTSAddDelay, P.ComRTSAddDelay);
   Ini.WriteInteger(rsSectionCom, rsKeyComRTSDelayBefore, P.ComRTSDelayBefore);
   Ini.WriteInteger(rsSectionCom, rsKeyComRTSDelayAfter, P.ComRTSDelayAfter);

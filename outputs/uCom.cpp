@@ -15,6 +15,9 @@ TArray1<TComPortSlot, ComSlotCount> ComPorts;
 namespace {
 
 uint32_t OpenWait = ComOpenWaitMs;
+// The output port failed to open or while open; frames are dropped until Com_RetryOutput.
+bool OutputFailed = false;
+TComPresenceTest PresenceTest;
 
 // The object of a slot in range, or null. Looked up afresh after every wait: the waits process
 // events, and an event may replace or release the object.
@@ -23,7 +26,20 @@ TComPort* PortOf(int Slot) {
   return ComPorts[Slot].Port.get();
 }
 
-bool IsPresent(int Slot) { return decltype(ComPorts)::InRange(Slot) && ComPorts[Slot].Present && PortOf(Slot); }
+// Slot 1, the output port, serves whenever its object exists; the others only when detected.
+bool IsPresent(int Slot) {
+  if (!PortOf(Slot)) return false;
+  return Slot == 1 || (ComPorts[Slot].Present && ComPorts[Slot].Created);
+}
+
+void NoticeLineFailure();
+
+void MakeOutputPort() {
+  if (ComPorts[1].Port) return;
+  ComPorts[1].Port = std::make_unique<TComPort>(1);
+  // A device that goes away while nothing is written is shown at once.
+  ComPorts[1].Port->SetOnFailed([] { NoticeLineFailure(); });
+}
 
 // "1" for an output that is on, "0" otherwise, for Count outputs from First.
 QString OutBits(const TOuts& Outs, int First, int Count) {
@@ -37,13 +53,37 @@ QString OutBits(const TOuts& Outs, int First, int Count) {
 // about 49 days.
 uint32_t WaitMs(int32_t Ms) { return static_cast<uint32_t>(std::max<int32_t>(Ms, 0)); }
 
+// The output port's line failed: closed at once, without the wait of a normal closing, shown by
+// the lamp and the red mark, and logged once (whatever DebugOn says, like every opening and closing).
+void OutputLineFailed() {
+  TComPortSlot& S = ComPorts[1];
+  if (S.Port) S.Port->Close();
+  S.IsOpen = false;
+  OutputFailed = true;
+  Panel.ledDriverCOM = false;
+  Panel.lblInitCOMDisabled = true;
+  AppUi().Refresh();
+  Debug_Write(rsComWriteFailed);
+}
+
+// True when the output port's line has failed since it was last opened.
+bool LineFailed() {
+  const TComPort* Port = PortOf(1);
+  return Port && Port->Failed();
+}
+
+// Takes a failure of the open output port into account, once.
+void NoticeLineFailure() {
+  if (ComPorts[1].IsOpen && LineFailed()) OutputLineFailed();
+}
+
 // Waits, processing events, until the queued bytes of slot 1 have left the line, for at most
-// ComDrainTimeoutMs so that a stuck line cannot hold the program.
+// ComDrainTimeoutMs so that a stuck line cannot hold the program; a failed line ends it at once.
 void WaitDrained() {
   const uint32_t Start = GetTickCount32();
   for (;;) {
     TComPort* Port = PortOf(1);
-    if (!Port || Port->Drained() || GetTickCount32() - Start > ComDrainTimeoutMs) return;
+    if (!Port || Port->Failed() || Port->Drained() || GetTickCount32() - Start > ComDrainTimeoutMs) return;
     Delay(1);
   }
 }
@@ -54,42 +94,38 @@ bool IsBlankOrControl(char C) { return static_cast<unsigned char>(C) <= 0x20; }
 
 void Com_SetOpenWait(uint32_t Ms) { OpenWait = Ms; }
 
+void Com_SetPresenceTest(TComPresenceTest Test) { PresenceTest = std::move(Test); }
+
 void Com_Reset() {
   for (int N = 1; N <= ComSlotCount; ++N) {
     if (TComPort* Port = PortOf(N)) Port->Close();
     ComPorts[N] = TComPortSlot{};
   }
   OpenWait = ComOpenWaitMs;
+  OutputFailed = false;
 }
 
 bool Com_PortExists(int N) {
   if (N < 1) return false;
   const QString Device = Com_UsableDevice(N);
   if (Device.isEmpty()) return false;
-  const std::unique_ptr<IComLine> Line = Com_NewLine();
-  switch (Line->Open(Device)) {
-    case TComOpenResult::Opened:
-      Line->Close();
-      return true;
-    case TComOpenResult::Busy:
-      return true;
-    case TComOpenResult::Failed:
-      break;
-  }
-  return false;
+  return PresenceTest ? PresenceTest(Device) : Com_DeviceListed(Device);
 }
 
 void Com_DetectPorts() {
+  MakeOutputPort();
   for (int N = 1; N <= ComSlotCount; ++N) {
     TComPortSlot& Slot = ComPorts[N];
     try {
       if (!Com_PortExists(N)) {
         Slot.Present = false;
+        Slot.Created = false;
         continue;
       }
       if (Slot.Created) continue;
       Slot.Present = true;
-      Slot.Port = std::make_unique<TComPort>(N);
+      // Slot 1's object is the output port, made above.
+      if (N != 1) Slot.Port = std::make_unique<TComPort>(N);
       Slot.Created = true;
     } catch (...) {
       Slot.Present = false;
@@ -112,6 +148,7 @@ bool Com_SetOpen(int Slot, bool Open) {
     Delay(OpenWait);
   }
   Panel.ledDriverCOM = S.IsOpen;
+  if (Slot == 1) Com_RefreshMark();
   AppUi().Refresh();
   // Written whatever DebugOn says.
   Debug_Write(S.IsOpen ? rsComOpened : rsComClosed);
@@ -119,23 +156,27 @@ bool Com_SetOpen(int Slot, bool Open) {
 }
 
 bool Com_Open(int Slot) {
-  if (!IsPresent(Slot) || !ComPorts[Slot].Created) return false;
+  if (!IsPresent(Slot)) return false;
   return Com_SetOpen(Slot, true);
 }
 
 bool Com_Close(int Slot) {
-  if (!IsPresent(Slot) || !ComPorts[Slot].Created) return false;
+  if (!IsPresent(Slot)) return false;
   return Com_SetOpen(Slot, false);
 }
 
 bool Com_SetNumber(int Slot, int Number, bool Reopen) {
+  if (Slot == 1) MakeOutputPort();
   if (!IsPresent(Slot)) return false;
   const bool WasOpen = ComPorts[Slot].IsOpen;
   if (Reopen) Com_Close(Slot);
   TComPort* Port = PortOf(Slot);
   if (!Port) return false;
-  Port->SetComNumber(std::max(Number, 1));
+  const int NewNumber = std::max(Number, 1);
+  const bool Changed = Port->ComNumber() != NewNumber;
+  Port->SetComNumber(NewNumber);
   if (Reopen && WasOpen) Com_Open(Slot);
+  if (Slot == 1 && Changed) Com_RetryOutput();
   return true;
 }
 
@@ -181,19 +222,25 @@ void Com_SendFigure(const TFigure& Figure) {
   Delay(1);
   if (UserPrefs.ComRTSAddDelay) Delay(WaitMs(UserPrefs.ComRTSDelayBefore));
   Com_SendHex(1, Hex);
+  NoticeLineFailure();
+  if (LineFailed()) return;
   // The board validates the frame with RTS: keep it up until the last byte has left the line.
   WaitDrained();
+  NoticeLineFailure();
+  if (LineFailed()) return;
   Delay(1);
   if (UserPrefs.ComRTSAddDelay) Delay(WaitMs(UserPrefs.ComRTSDelayAfter));
   Com_SetRts(1, false, false);
 }
 
-void Com_WriteFigure(TFigure Figure) {
-  if (!ComPorts[1].Created) return;
+void Com_WriteFigure(TFigure Figure) { Com_WriteFigure(Figure, ProgBank.OutType); }
+
+void Com_WriteFigure(TFigure Figure, TOutType Type) {
+  if (!PortOf(1)) return;
   // Blackout forces every output off unless the forced outputs are being sent.
   const TFigure Frame = ProgBank.Blackout && !ProgBank.Forced ? AllOffFigure : Figure;
   int Number = Com_GetNumber(1);
-  if (ProgBank.OutType == ot32c) Com_SendFigure(Frame);
+  if (Type == ot32c && Com_OpenOutput()) Com_SendFigure(Frame);
   if (UserPrefs.DebugOn) {
     // The number after the send, unless an event handled during its waits released the port.
     if (TComPort* Port = PortOf(1)) Number = Port->ComNumber();
@@ -201,23 +248,52 @@ void Com_WriteFigure(TFigure Figure) {
   }
 }
 
-void Com_Init() {
-  if (!ComPorts[1].Created) {
-    Panel.lblInitCOMDisabled = true;
-    return;
-  }
-  if (ProgBank.OutType != ot32c) return;
+bool Com_OutputFailed() { return OutputFailed; }
+
+void Com_RetryOutput() {
+  OutputFailed = false;
+  Com_RefreshMark();
+}
+
+bool Com_OpenOutput() {
+  if (!PortOf(1)) return false;
+  NoticeLineFailure();
+  if (ComPorts[1].IsOpen) return true;
+  if (OutputFailed) return false;
   Com_Open(1);
+  // A port that does not open is not tried again at every frame (each try waits): only when asked.
+  if (!ComPorts[1].IsOpen) OutputFailed = true;
+  Com_RefreshMark();
+  AppUi().Refresh();
+  return ComPorts[1].IsOpen;
+}
+
+void Com_CloseOutput() {
+  if (ComPorts[1].IsOpen) Com_Close(1);
+}
+
+void Com_RefreshMark() {
+  const TComPort* Port = PortOf(1);
+  const bool Reaches = Port && !OutputFailed && (ComPorts[1].IsOpen || Com_PortExists(Port->ComNumber()));
+  Panel.lblInitCOMDisabled = !Reaches;
+}
+
+void Com_Init() {
+  Com_RefreshMark();
+  if (!PortOf(1) || ProgBank.OutType != ot32c) return;
+  Com_OpenOutput();
   if (UserPrefs.DebugOn) Debug_Write(rsDebugBlackout);
   Com_WriteFigure(AllOffFigure);
-  Com_Close(1);
 }
 
 void Com_Done() {
   TComPortSlot& S = ComPorts[1];
   if (!S.Port) return;
+  const bool WasOpen = S.IsOpen;
   S.Port->Close();
   S.Port.reset();
   S.Created = false;
   S.IsOpen = false;
+  // Written whatever DebugOn says, as every closing of the port.
+  if (WasOpen) Debug_Write(rsComClosed);
 }

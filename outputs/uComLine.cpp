@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QStringList>
 #include <vector>
+
+#include <cerrno>
 
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -19,7 +22,24 @@ namespace {
 // use (TIOCEXCL), so a device that another program holds answers with a permission error.
 class TSerialLine final : public IComLine {
  public:
+  TSerialLine() {
+    // A device that goes away (adapter pulled, other end of a pseudo-terminal closed) keeps its
+    // descriptor readable for ever: close it at once so that nothing spins on it.
+    // A hung-up terminal reads as end of file, which QSerialPort reports as a read error, again and
+    // again.
+    QObject::connect(&Port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError Error) {
+      if (!Port.isOpen()) return;
+      const bool Gone = Error == QSerialPort::ResourceError || Error == QSerialPort::WriteError ||
+                        (Error == QSerialPort::ReadError && HungUp());
+      if (!Gone) return;
+      FFailed = true;
+      Port.close();
+      if (OnFailed) OnFailed();
+    });
+  }
+
   TComOpenResult Open(const QString& Device) override {
+    FFailed = false;
     if (Port.isOpen()) Port.close();
     Port.setPortName(Device);
     Port.setBaudRate(QSerialPort::Baud9600);
@@ -42,19 +62,26 @@ class TSerialLine final : public IComLine {
   }
 
   bool IsOpen() const override { return Port.isOpen(); }
+  bool Failed() const override { return FFailed; }
 
   bool SetRts(bool Level) override { return Checked(Port.isOpen() && Port.setRequestToSend(Level)); }
   bool SetDtr(bool Level) override { return Checked(Port.isOpen() && Port.setDataTerminalReady(Level)); }
 
   bool Write(const QByteArray& Bytes) override {
     if (!Port.isOpen()) return false;
-    if (Port.write(Bytes) != Bytes.size()) return Checked(false);
-    Port.flush();  // to the driver now; what it cannot take yet goes out as the line frees
-    return true;
+    if (Port.write(Bytes) != Bytes.size()) return Fail();
+    // To the driver now; what it cannot take yet goes out as the line frees. A refusal here is a
+    // device that is gone.
+    if (!Port.flush() && Port.error() != QSerialPort::NoError) return Fail();
+    return Port.isOpen();
   }
 
   qint64 BytesQueued() override {
     if (!Port.isOpen()) return 0;
+    if (HungUp()) {
+      Fail();
+      return 0;
+    }
     qint64 Queued = Port.bytesToWrite();
     int InDriver = 0;
     if (::ioctl(Port.handle(), TIOCOUTQ, &InDriver) == 0 && InDriver > 0) Queued += InDriver;
@@ -62,12 +89,27 @@ class TSerialLine final : public IComLine {
   }
 
  private:
+  // The kernel answers every request on a terminal that has hung up (device removed, other end
+  // of a pseudo-terminal closed) with an I/O error.
+  bool HungUp() {
+    int Queued = 0;
+    return ::ioctl(Port.handle(), TIOCOUTQ, &Queued) != 0 && errno == EIO;
+  }
+
   bool Checked(bool Ok) {
     if (!Ok) Port.clearError();
     return Ok;
   }
 
+  bool Fail() {
+    FFailed = true;
+    if (Port.isOpen()) Port.close();
+    Port.clearError();
+    return false;
+  }
+
   QSerialPort Port;
+  bool FFailed = false;
 };
 
 TComLineFactory& LineFactory() {
@@ -80,12 +122,18 @@ TComDeviceResolver& DeviceResolver() {
   return Resolver;
 }
 
+QString& SysRoot() {
+  static QString Root;
+  return Root;
+}
+
 QString& ConsoleListFile() {
   static QString Path;
   return Path;
 }
 
 const QString SystemConsoleList = QStringLiteral("/sys/class/tty/console/active");
+const QRegularExpression LegacyUartName(QStringLiteral("^ttyS\\d+$"));
 
 // Paths that name the console: the two fixed aliases and the devices of the console list.
 QStringList ConsolePaths() {
@@ -147,4 +195,23 @@ QString Com_UsableDevice(int N) {
   const QString Device = Com_DeviceName(N);
   if (Device.isEmpty() || Com_IsConsole(Device)) return QString();
   return Device;
+}
+
+void Com_SetSysRoot(const QString& Root) { SysRoot() = Root; }
+
+bool Com_DeviceListed(const QString& Device) {
+  if (Device.isEmpty()) return false;
+  dev_t Number = 0;
+  if (!CharDeviceNumber(Device, Number)) return false;
+  // The name given, or the one a link leads to, tells a legacy UART.
+  QString Name = QFileInfo(Device).fileName();
+  if (!LegacyUartName.match(Name).hasMatch()) Name = QFileInfo(QFileInfo(Device).canonicalFilePath()).fileName();
+  if (!LegacyUartName.match(Name).hasMatch()) return true;
+  // serial_core's "type" attribute: 0 (PORT_UNKNOWN) when no UART was found at the port.
+  QFile Type((SysRoot().isEmpty() ? QStringLiteral("/sys") : SysRoot()) + QStringLiteral("/class/tty/") + Name +
+             QStringLiteral("/type"));
+  if (!Type.open(QIODevice::ReadOnly)) return false;
+  bool Ok = false;
+  const int Value = QString::fromLatin1(Type.read(32)).trimmed().toInt(&Ok);
+  return Ok && Value != 0;
 }

@@ -32,6 +32,15 @@ class IComLine {
   // Bytes not yet on the wire: those still in the program's buffer and in the driver's output
   // queue. 0 when closed.
   virtual qint64 BytesQueued() = 0;
+  // True once the device failed while open (removed, or a write refused); the line has then closed
+  // itself. Cleared by the next opening.
+  virtual bool Failed() const { return false; }
+  // Called on the user-interface thread when the line fails by itself, between calls (the device
+  // went away while nothing was being written).
+  void SetOnFailed(std::function<void()> Handler) { OnFailed = std::move(Handler); }
+
+ protected:
+  std::function<void()> OnFailed;
 };
 
 using TComLineFactory = std::function<std::unique_ptr<IComLine>()>;
@@ -58,6 +67,14 @@ QString Com_DeviceName(int N);
 bool Com_IsConsole(const QString& Device);
 // Test hook: reads the console list from Path instead; empty restores the system's list.
 void Com_SetConsoleListFile(const QString& Path);
+
+// True when the system lists Device as a serial port, learnt from file status and sysfs alone: the
+// device is never opened (an opening raises DTR and RTS, which resets many boards). Device must be a
+// character device; a legacy UART name (ttyS<n>) counts only when sysfs gives it a UART type, since
+// the kernel makes those nodes whether a UART answers or not.
+bool Com_DeviceListed(const QString& Device);
+// Test hook: sysfs is read under Root instead of /sys; empty restores /sys.
+void Com_SetSysRoot(const QString& Root);
 
 // The device of COM n that may be opened: empty when there is none or when it is the console,
 // which relay frames never reach.

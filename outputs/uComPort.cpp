@@ -6,7 +6,12 @@ bool TComPort::Open() {
   if (IsOpen()) return true;
   const QString Device = Com_UsableDevice(FComNumber);
   if (Device.isEmpty()) return false;
-  if (!FLine) FLine = Com_NewLine();
+  if (!FLine) {
+    FLine = Com_NewLine();
+    FLine->SetOnFailed([this] {
+      if (FOnFailed) FOnFailed();
+    });
+  }
   if (FLine->Open(Device) != TComOpenResult::Opened) return false;
   // A line without modem control (a pseudo-terminal) refuses both; the port still serves.
   FLine->SetDtr(true);

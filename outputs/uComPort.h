@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 #include <memory>
 
 #include "uComLine.h"
@@ -20,11 +21,16 @@ class TComPort {
   bool Open();
   void Close();
   bool IsOpen() const { return FLine && FLine->IsOpen(); }
+  // The line failed while open (device gone, write refused) and closed itself.
+  bool Failed() const { return FLine && FLine->Failed(); }
 
   // RTS starts asserted. The level is stored and, on an open port, applied at once; an opening
   // applies the stored level. False when an open line refuses it.
   bool SetRts(bool Level);
   bool Rts() const { return FRts; }
+
+  // Called when the line fails by itself (see IComLine::SetOnFailed).
+  void SetOnFailed(std::function<void()> Handler) { FOnFailed = std::move(Handler); }
 
   // Free bytes of the output buffer; the whole buffer when the port is closed.
   int OutBuffFree();
@@ -36,5 +42,6 @@ class TComPort {
  private:
   int FComNumber;
   bool FRts = true;
+  std::function<void()> FOnFailed;
   std::unique_ptr<IComLine> FLine;  // made at the first opening
 };

@@ -118,9 +118,11 @@ bool Lpt_WriteControl(TLptPort& Port, bool Strobe, bool Autofeed, bool Init, boo
   }
 }
 
-void Lpt_WriteFigure(TFigure Figure) {
+void Lpt_WriteFigure(TFigure Figure) { Lpt_WriteFigure(Figure, ProgBank.OutType); }
+
+void Lpt_WriteFigure(TFigure Figure, TOutType Type) {
   if (ProgBank.Blackout && !ProgBank.Forced) Figure = AllOffFigure;
-  switch (ProgBank.OutType) {
+  switch (Type) {
     case ot16:
       WriteLatched(Figure, 2);
       break;
@@ -156,15 +158,20 @@ void Lpt_Init() {
 }
 
 void Lpt_DriverLoad() {
+  IPortIO& Io = PortIO();
+  bool Started = true;
   try {
-    PortIO().StartDriver();
-    LptDriverLoaded = PortIO().Ready();
+    Io.StartDriver();
   } catch (...) {
-    LptDriverLoaded = false;
+    Started = false;
   }
+  // Loaded means that LPT1's own port is held, not merely some parallel port.
+  const bool Lpt1Served = Io.Ready() && Io.Claimed(Lpt1.Address);
+  LptDriverLoaded = Started && Lpt1Served;
   Panel.ledDriverLPT = LptDriverLoaded;
   if (UserPrefs.DebugOn) {
     Debug_Write(rsLptDriverLoad);
+    if (Io.Ready() && !Lpt1Served) Debug_Write(rsFmtLptPortUnavailable.arg(Lpt1.Address));
     Debug_Write(LptDriverLoaded ? rsLptDriverLoadOk : rsLptDriverLoadError);
   }
 }

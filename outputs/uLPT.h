@@ -31,6 +31,8 @@ bool Lpt_WriteControl(TLptPort& Port, bool Strobe, bool Autofeed, bool Init, boo
 // Writes the figure in the mode of ProgBank.OutType: latched for ot16, ot24 and ot32, two ports for
 // ot8p8, the data lines of LPT1 otherwise. During a blackout without forcing, every output goes off.
 void Lpt_WriteFigure(TFigure Figure);
+// The same in the mode of Type, the interface type the frame was asked for with.
+void Lpt_WriteFigure(TFigure Figure, TOutType Type);
 // Start-up: restarts the driver, switches the outputs off when the interface is a parallel one,
 // and leaves the driver unloaded.
 void Lpt_Init();

@@ -1,17 +1,23 @@
 #include "uOutputs.h"
 
-#include <optional>
+#include <vector>
 
 #include "uCom.h"
 #include "uLPT.h"
 
 namespace {
 
-bool Writing = false;
-std::optional<TFigure> Pending;
+struct TPendingFrame {
+  TFigure Figure;
+  TOutType Type;
+};
 
-void WriteOne(const TFigure& Figure) {
-  switch (ProgBank.OutType) {
+bool Writing = false;
+std::vector<TPendingFrame> Pending;
+uint64_t FrameCount = 0;
+
+void WriteOne(const TFigure& Figure, TOutType Type) {
+  switch (Type) {
     case otNone:
       break;
     case ot8:
@@ -19,10 +25,10 @@ void WriteOne(const TFigure& Figure) {
     case ot24:
     case ot32:
     case ot8p8:
-      Lpt_WriteFigure(Figure);
+      Lpt_WriteFigure(Figure, Type);
       break;
     case ot32c:
-      Com_WriteFigure(Figure);
+      Com_WriteFigure(Figure, Type);
       break;
     case ot32h:
       // The USB board is not driven by this build: nothing is detected, so nothing is written.
@@ -30,23 +36,54 @@ void WriteOne(const TFigure& Figure) {
   }
 }
 
+// Writes what was handed over meanwhile, then closes the serial port when the serial interface is
+// no longer the one in use; the closing waits too, so frames handed over then are written after it.
+void Drain() {
+  for (;;) {
+    while (!Pending.empty()) {
+      const TPendingFrame Next = Pending.front();
+      Pending.erase(Pending.begin());
+      WriteOne(Next.Figure, Next.Type);
+    }
+    if (ProgBank.OutType != ot32c && ComPorts[1].IsOpen) Com_CloseOutput();
+    if (Pending.empty()) return;
+  }
+}
+
 }  // namespace
 
 void Outputs_Write(TFigure Figure) {
+  ++FrameCount;
+  const TOutType Type = ProgBank.OutType;
   if (Writing) {
-    // A frame is on its way out and its waits let this event in: keep only the latest and send it
-    // when the current one has ended, so register sequences never mix.
-    Pending = Figure;
+    // A frame is on its way out and its waits let this event in: keep only the latest for this
+    // interface type and send it when the current one has ended, so register sequences never mix.
+    for (TPendingFrame& P : Pending) {
+      if (P.Type != Type) continue;
+      P.Figure = Figure;
+      return;
+    }
+    Pending.push_back({Figure, Type});
     return;
   }
   Writing = true;
-  WriteOne(Figure);
-  while (Pending) {
-    const TFigure Next = *Pending;
-    Pending.reset();
-    WriteOne(Next);
-  }
+  WriteOne(Figure, Type);
+  Drain();
   Writing = false;
 }
 
-void Outputs_InterfaceChanged() {}
+void Outputs_InterfaceChanged() {
+  Com_RetryOutput();
+  // A frame being written ends with the same check.
+  if (Writing) return;
+  Writing = true;
+  Drain();
+  Writing = false;
+}
+
+uint64_t Outputs_FrameCount() { return FrameCount; }
+
+void Outputs_Reset() {
+  Writing = false;
+  Pending.clear();
+}

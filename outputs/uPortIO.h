@@ -16,6 +16,12 @@ class IPortIO {
   virtual void StartDriver() = 0;
   virtual void StopDriver() = 0;
   virtual void EnableDirectAccess() = 0;
+  // Whether the port whose data register is at Address is held by the driver, so that writes to it
+  // take effect. A backend that reaches every address answers Ready().
+  virtual bool Claimed(uint16_t Address) const {
+    (void)Address;
+    return Ready();
+  }
   // Writes Value to the I/O port at Address at once, in call order; Width is 0 for a byte, 1 for
   // 16 bits, 2 for 32 bits. Does nothing when not ready; may throw when the write fails.
   virtual void WritePort(uint16_t Address, uint8_t Width, uint32_t Value) = 0;

@@ -127,6 +127,11 @@ void TPortIOPpdev::WritePort(uint16_t Address, uint8_t Width, uint32_t Value) {
   if (Borrowed) FIoctl(Target->Fd, PPRELEASE, nullptr);
 }
 
+bool TPortIOPpdev::Claimed(uint16_t Address) const {
+  return std::any_of(FPorts.begin(), FPorts.end(),
+                     [&](const TOpenPort& Port) { return Port.Claimed && Port.Port.Base == Address; });
+}
+
 std::vector<TPpdevPort> TPortIOPpdev::Ports() const {
   std::vector<TPpdevPort> Result;
   for (const TOpenPort& Port : FPorts) Result.push_back(Port.Port);

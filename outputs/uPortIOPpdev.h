@@ -4,7 +4,7 @@
 // register value. Claiming the ports is the driver load and releasing them the unload; a write made
 // while a port is not claimed claims it, writes and releases it, so writes reach the port whenever
 // the backend is ready. Ready means that at least one parport device could be opened when the
-// backend was made.
+// backend was made; a given port serves only when Claimed gives its address.
 #pragma once
 
 #include <QString>
@@ -44,6 +44,8 @@ class TPortIOPpdev final : public IPortIO {
   // Releases every claimed port; errors are ignored.
   void StopDriver() override;
   void EnableDirectAccess() override {}
+  // True when the port whose base address is Address has been claimed by StartDriver.
+  bool Claimed(uint16_t Address) const override;
   // Byte writes only. Throws when no opened port has the address as its data or control register,
   // for another width, and when the kernel refuses the claim or the write.
   void WritePort(uint16_t Address, uint8_t Width, uint32_t Value) override;

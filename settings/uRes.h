@@ -287,3 +287,8 @@ inline const QString rsAboutThanksText = QStringLiteral(
 // ---- The window as the user sees it ----
 // Qt's own catalog of standard texts (dialog buttons, file dialogs), loaded in French.
 inline const QString rsQtCatalog = QStringLiteral("qt");
+// ---- Outputs follow the front panel: serial port failures ----
+// Logged once, whatever DebugOn says, when the serial output port fails while open.
+inline const QString rsComWriteFailed = QStringLiteral("Système - Port COM en erreur : port fermé, trames suivantes ignorées.");
+// Logged with DebugOn when the port at LPT1's address is missing or cannot be claimed.
+inline const QString rsFmtLptPortUnavailable = QStringLiteral("Système - Port parallèle LPT_%1 indisponible.");

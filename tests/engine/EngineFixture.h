@@ -20,6 +20,7 @@
 #include "uFileCmds.h"
 #include "uGrid.h"
 #include "uLPT.h"
+#include "uOutputs.h"
 #include "uPanel.h"
 #include "uPaths.h"
 #include "uPlayback.h"
@@ -45,6 +46,7 @@ class EngineTest : public ::testing::Test, protected TTestDir {
     fmProgSave = TProgSaveForm{};
     VrTimer1.Reset();
     Lpt_Reset();
+    Outputs_Reset();
     Com_Reset();
     Com_SetOpenWait(0);
     Com_SetDeviceResolver([](int) { return QString(); });

@@ -121,7 +121,7 @@ TEST_F(AppTest, ClosingWithNothingModifiedAsksNothingAndSendsNothing) {
   EXPECT_EQ(Ini.ReadString("Forced", "ForcedOuts", ""), "10000000000000000000000000000000");
   EXPECT_EQ(Ini.ReadString("Lpt", "Lpt1Addr", ""), "888");
   EXPECT_EQ(Ini.ReadString("Lpt", "LptInterfaceType", ""), "ot8");
-  EXPECT_FALSE(Ini.ValueExists("Com", "Com1Addr"));  // no COM1 at start
+  EXPECT_EQ(Ini.ReadString("Com", "Com1Addr", ""), "1");  // written without COM1 at start too
   EXPECT_EQ(Ini.ReadString("Com", "ComRTSDelayAfter", ""), "10");
   EXPECT_EQ(Ini.ReadString("Debug", "DebugWriteInfosToDebugFile", ""), "0");
 }
@@ -208,4 +208,37 @@ TEST_F(AppTest, TheStoredInterfaceTypeStaysUnlessTheStartUpShowNamesOne) {
   WriteFile("default.dat", "[Lpt]\r\nLptInterfaceType=ot8p8\r\n");
   FormCreate();
   EXPECT_EQ(ProgBank.OutType, ot8p8);
+}
+
+// Quitting switches every output off exactly once, whatever the playback state; a close that is
+// cancelled while stopped sends nothing.
+TEST_F(AppTest, QuittingLeavesTheOutputsOffExactlyOnce) {
+  struct Case {
+    const char* Name;
+    bool Running;
+    bool Cancel;
+    size_t AtCloseRequest;  // all-off frames sent by the close request
+    size_t AtProcessEnd;    // all-off frames sent when the process ends
+  };
+  const Case Cases[] = {
+      {"running", true, false, 1, 0},
+      {"stopped", false, false, 0, 1},
+      {"stopped_cancelled", false, true, 0, 0},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    StartWithThreeFigures();
+    if (C.Running) btnProgOnOffPress(true);
+    VrTimer1.Fire();
+    btnProgNavButtonClick(TNavButton::nbStep);
+    if (C.Cancel) GridProgClickCell(1, 3, true);  // a modification, so the prompt is offered
+    Ui.OnProgSave = [] { return TModalResult::mrCancel; };
+    TakeFrames();
+    EXPECT_EQ(FormCloseQuery(), !C.Cancel);
+    EXPECT_EQ(TakeFrames(), std::vector<QString>(C.AtCloseRequest, AllOff()));
+    if (C.Cancel) continue;
+    App_ProcessEnd();
+    EXPECT_EQ(TakeFrames(), std::vector<QString>(C.AtProcessEnd, AllOff()));
+    Port = &PortIO_UseRecording(true);
+  }
 }

@@ -120,3 +120,45 @@ TEST_F(FrameTest, NoInterfaceWritesNothingEvenForABlackout) {
   btnProgNavButtonClick(TNavButton::nbStep);
   EXPECT_TRUE(Port->Writes().empty());
 }
+
+// A navigator click handled during the waits of a step's frame: the frames never mix, each click
+// moves the position once, and nothing is sent twice or lost.
+TEST_F(FrameTest, AStepDuringTheWaitsOfAFrameMovesOnOnce) {
+  struct Case {
+    const char* Name;
+    TNavButton Inner;
+    std::vector<QString> Frames;
+    int Position;
+  };
+  const Case Cases[] = {
+      {"step", TNavButton::nbStep, {Bits("1"), Bits("01")}, 3},
+      {"back", TNavButton::nbBack, {Bits("1"), Bits("1")}, 1},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    ProgBank.FigureIndexRun = 1;
+    OnWait = [Inner = C.Inner] { btnProgNavButtonClick(Inner); };
+    btnProgNavButtonClick(TNavButton::nbStep);
+    EXPECT_EQ(TakeFrames(), C.Frames);
+    EXPECT_EQ(ProgBank.FigureIndexRun, C.Position);
+  }
+}
+
+TEST_F(FrameTest, AFrameHandedOverMidFrameGoesToTheInterfaceItWasAskedFor) {
+  // The blackout is asked for on the latched interface; the interface then changes before the
+  // frame on its way out has ended. The all-off frame still goes out latched.
+  OnWait = [] {
+    btnBlackoutClick();
+    ProgBank.OutType = ot8;
+  };
+  btnProgNavButtonClick(TNavButton::nbStep);
+  EXPECT_EQ(TakeFrames(), (std::vector<QString>{Bits("1"), AllOff()}));
+  // A frame asked for now goes to the new interface: LPT1's data lines only, nothing latched.
+  btnBlackoutClick();
+  btnBlackoutClick();
+  ASSERT_TRUE(ProgBank.Blackout);
+  const std::vector<TPortIOEvent> Writes = Port->Writes();
+  EXPECT_TRUE(TakeFrames().empty());
+  ASSERT_FALSE(Writes.empty());
+  EXPECT_EQ(Writes.back(), TPortIOEvent::MakeWrite(888, 0));
+}

@@ -4,10 +4,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include "EngineFixture.h"
 #include "uFrame.h"
+#include "uOutputs.h"
+#include "uRes.h"
 #include "uUtils.h"
 
 class SerialPlaybackTest : public EngineTest {
@@ -58,7 +61,7 @@ class SerialPlaybackTest : public EngineTest {
 };
 
 TEST_F(SerialPlaybackTest, EachTickPutsOneFrameOnTheWire) {
-  EXPECT_TRUE(ReadWire(1, 100).isEmpty());  // the port is closed while no program runs
+  EXPECT_TRUE(ReadWire(1, 100).isEmpty());  // nothing is sent before the first tick
   btnProgOnOffPress(true);
   EXPECT_TRUE(ComPorts[1].IsOpen);
   EXPECT_TRUE(Panel.ledDriverCOM);
@@ -70,9 +73,12 @@ TEST_F(SerialPlaybackTest, EachTickPutsOneFrameOnTheWire) {
   EXPECT_EQ(ReadWire(5), "02 00 80 00 00");
   VrTimer1.Fire();
   EXPECT_EQ(ReadWire(5), "02 00 00 00 01");
+  // Stopping keeps the port open: frames sent while stopped must reach the board, and each
+  // opening may reset it.
   btnProgOnOffPress(false);
-  EXPECT_FALSE(ComPorts[1].IsOpen);
-  EXPECT_FALSE(Panel.ledDriverCOM);
+  EXPECT_TRUE(ComPorts[1].IsOpen);
+  EXPECT_TRUE(Panel.ledDriverCOM);
+  EXPECT_FALSE(Panel.lblInitCOMDisabled);
 }
 
 TEST_F(SerialPlaybackTest, BlackoutSendsAllOffAndForcingPassesThrough) {
@@ -104,4 +110,138 @@ TEST_F(SerialPlaybackTest, PlaybackGoesOnAtTheClockRate) {
   ASSERT_GE(All.size(), 5 * 4);
   EXPECT_EQ(All.size() % 5, 0);
   for (qsizetype I = 0; I < All.size(); I += 5) EXPECT_EQ(All[I], '\x02') << I;
+}
+
+// The board follows the panel while stopped and when the program quits: the last frame on the wire
+// is all off, sent once.
+TEST_F(SerialPlaybackTest, TheBoardEndsAllOffWhateverThePlaybackState) {
+  struct Case {
+    const char* Name;
+    std::function<void()> Then;
+  };
+  const Case Cases[] = {
+      {"blackout_while_stopped", [] { btnProgOnOffPress(false); btnBlackoutClick(); }},
+      {"quit_while_playing", [] { ASSERT_TRUE(FormCloseQuery()); App_ProcessEnd(); }},
+      {"quit_after_stop", [] { btnProgOnOffPress(false); ASSERT_TRUE(FormCloseQuery()); App_ProcessEnd(); }},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    // The process end released the port object and the timer.
+    Com_DetectPorts();
+    VrTimer1.OnTimer = VrTimer1Timer;
+    if (ProgBank.Blackout) btnBlackoutClick();
+    ProgBank.FigureIndexRun = 1;
+    btnProgOnOffPress(true);
+    VrTimer1.Fire();
+    EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
+    C.Then();
+    // Everything that arrives: one all-off frame and nothing after it.
+    EXPECT_EQ(ReadWire(10, 300), "02 00 00 00 00");
+  }
+}
+
+TEST_F(SerialPlaybackTest, AnOffHandledInTheOpeningWaitWins) {
+  ASSERT_FALSE(ComPorts[1].IsOpen);
+  Com_SetOpenWait(1);
+  // The click is already queued when ON is handled: the wait after opening the port handles it.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { btnProgOnOffPress(false); }, Qt::QueuedConnection);
+  btnProgOnOffPress(true);
+  EXPECT_TRUE(ComPorts[1].IsOpen);
+  EXPECT_FALSE(ProgBank.IsRunning);
+  EXPECT_FALSE(VrTimer1.Enabled());
+  EXPECT_FALSE(Panel.btnProgOn);
+}
+
+TEST_F(SerialPlaybackTest, ADeviceThatVanishesMidPlayEndsTheFrameAndPlaybackGoesOn) {
+  const auto FailureLines = [] {
+    QFile Log(DebugFileName);
+    if (!Log.open(QIODevice::ReadOnly)) return 0;
+    return static_cast<int>(QString::fromUtf8(Log.readAll()).count(rsComWriteFailed));
+  };
+  btnProgOnOffPress(true);
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
+  EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  // The other end goes away, as a USB adapter pulled out.
+  close(Master);
+  Master = -1;
+  VrTimer1.Fire();
+  EXPECT_FALSE(ComPorts[1].IsOpen);
+  EXPECT_FALSE(Panel.ledDriverCOM);
+  EXPECT_TRUE(Panel.lblInitCOMDisabled);
+  EXPECT_TRUE(Com_OutputFailed());
+  EXPECT_EQ(FailureLines(), 1);
+  // Playback goes on without the port, trying nothing, logging nothing more.
+  EXPECT_TRUE(ProgBank.IsRunning);
+  VrTimer1.Fire();
+  btnBlackoutClick();
+  EXPECT_EQ(ProgBank.FigureIndexRun, 4);
+  EXPECT_EQ(FailureLines(), 1);
+  btnProgOnOffPress(false);
+  EXPECT_FALSE(ProgBank.IsRunning);
+  EXPECT_FALSE(VrTimer1.Enabled());
+}
+
+TEST_F(SerialPlaybackTest, LeavingTheSerialInterfaceClosesThePortWithoutCuttingAFrame) {
+  btnProgOnOffPress(true);
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
+  // The options dialog's OK: the port closes at once.
+  ProgBank.OutType = ot32;
+  Outputs_InterfaceChanged();
+  EXPECT_FALSE(ComPorts[1].IsOpen);
+  EXPECT_FALSE(Panel.ledDriverCOM);
+  // Back to the serial interface: the next frame opens the port again.
+  ProgBank.OutType = ot32c;
+  Outputs_InterfaceChanged();
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 01 00 00 00");
+  EXPECT_TRUE(ComPorts[1].IsOpen);
+  // A change made while a frame is on the wire (a group file read in its waits) acts after it.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [] {
+        ProgBank.OutType = ot32;
+        Outputs_InterfaceChanged();
+        EXPECT_TRUE(ComPorts[1].IsOpen) << "closed in the middle of a frame";
+      },
+      Qt::QueuedConnection);
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 00 80 00 00");
+  EXPECT_FALSE(ComPorts[1].IsOpen);
+  // Without the call, the next frame handed over notices the change.
+  ProgBank.OutType = ot32c;
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 00 00 00 01");
+  ProgBank.OutType = ot32;
+  VrTimer1.Fire();
+  EXPECT_FALSE(ComPorts[1].IsOpen);
+  EXPECT_TRUE(ReadWire(1, 50).isEmpty());
+}
+
+TEST_F(SerialPlaybackTest, WithoutCom1ThePortChosenServesFromTheStart) {
+  Com_Reset();
+  Com_SetOpenWait(0);
+  const QString Path = SlavePath;
+  Com_SetDeviceResolver([Path](int N) { return N == 3 ? Path : QString(); });
+  Com_DetectPorts();
+  ASSERT_FALSE(ComPorts[1].Present);
+  {
+    QFile Ini(IniFileName);
+    ASSERT_TRUE(Ini.open(QIODevice::WriteOnly));
+    Ini.write("[Lpt]\r\nLptInterfaceType=ot32c\r\n[Com]\r\nCom1Addr=3\r\n");
+  }
+  // A fresh start.
+  Progs_ResetAll();
+  Panel_Reset();
+  FormCreate();
+  EXPECT_EQ(Com_GetNumber(1), 3);
+  EXPECT_EQ(ReadWire(5), "02 00 00 00 00");  // the start-up's all-off frame
+  EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  ProgBank.OutType = ot32c;
+  MakeProg(1, {{"1", 100}});
+  btnProg1Click(1);
+  btnProgOnOffPress(true);
+  VrTimer1.Fire();
+  EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
 }

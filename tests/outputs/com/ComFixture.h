@@ -116,7 +116,11 @@ class TFakeLine final : public IComLine {
 // A real line that notes every device it is asked to open.
 class TRecordingLine final : public IComLine {
  public:
-  explicit TRecordingLine(QStringList& Opened) : Log(Opened), Real(Com_NewSerialLine()) {}
+  explicit TRecordingLine(QStringList& Opened) : Log(Opened), Real(Com_NewSerialLine()) {
+    Real->SetOnFailed([this] {
+      if (OnFailed) OnFailed();
+    });
+  }
   TComOpenResult Open(const QString& Device) override {
     Log << Device;
     return Real->Open(Device);
@@ -127,6 +131,7 @@ class TRecordingLine final : public IComLine {
   bool SetDtr(bool Level) override { return Real->SetDtr(Level); }
   bool Write(const QByteArray& Bytes) override { return Real->Write(Bytes); }
   qint64 BytesQueued() override { return Real->BytesQueued(); }
+  bool Failed() const override { return Real->Failed(); }
 
  private:
   QStringList& Log;
@@ -197,6 +202,8 @@ class ComTest : public ::testing::Test {
     Com_SetDeviceResolver([](int N) {
       return N == 1 || N == 3 ? QStringLiteral("/dev/fake-com%1").arg(N) : QString();
     });
+    // The fake devices are listed by the system.
+    Com_SetPresenceTest([](const QString&) { return true; });
   }
 
   void TearDown() override {
@@ -204,6 +211,8 @@ class ComTest : public ::testing::Test {
     Com_SetLineFactory({});
     Com_SetDeviceResolver({});
     Com_SetConsoleListFile({});
+    Com_SetPresenceTest({});
+    Com_SetSysRoot({});
     Debug_Close();
   }
 

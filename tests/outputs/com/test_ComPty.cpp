@@ -1,5 +1,8 @@
 // The serial writer on QSerialPort, through pseudo-terminals mapped as COM numbers; the device map
 // and the console guard.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPort>
 
 #include <sys/ioctl.h>
@@ -18,6 +21,7 @@ class ComPtyTest : public ComTest {
     ComTest::SetUp();
     ASSERT_FALSE(Pty.SlaveName.isEmpty());
     Com_SetLineFactory([this] { return std::make_unique<TRecordingLine>(Opened); });
+    Com_SetPresenceTest({});  // what the system lists
     MapCom1(Pty.SlaveName);
   }
 
@@ -37,7 +41,7 @@ TEST_F(ComPtyTest, FrameReachesTheOtherEnd) {
   Com_DetectPorts();
   EXPECT_TRUE(ComPorts[1].Present && ComPorts[1].Created);
   for (int N = 2; N <= ComSlotCount; ++N) EXPECT_FALSE(ComPorts[N].Present) << N;
-  EXPECT_EQ(Opened, QStringList{Pty.SlaveName});
+  EXPECT_TRUE(Opened.isEmpty()) << "detection never opens a port";
 
   // The real wait after opening.
   Com_SetOpenWait(ComOpenWaitMs);
@@ -61,9 +65,11 @@ TEST_F(ComPtyTest, FrameReachesTheOtherEnd) {
   // Written although DebugOn is clear.
   EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsComClosed}));
 
-  // Closed: the frame is dropped silently.
+  // Closed: a frame for the serial interface opens the port first, which then stays open.
   Com_WriteFigure(FigureOf({1}));
-  EXPECT_TRUE(Pty.Read(1, 50).isEmpty());
+  EXPECT_EQ(Pty.Read(5), Hex("0280000000"));
+  EXPECT_TRUE(ComPorts[1].IsOpen);
+  EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsComClosed, rsComOpened}));
 }
 
 TEST_F(ComPtyTest, PortHeldByAnotherProgramIsPresentButDoesNotOpen) {
@@ -106,24 +112,26 @@ TEST_F(ComPtyTest, PresenceAndTheConsole) {
 
   struct Case {
     QString Device;
-    bool Present, Probed;
+    bool Present;
   };
   const std::vector<Case> Cases = {
-      {Pty.SlaveName, true, true},
-      {Dir.filePath(QStringLiteral("no-such-device")), false, true},
-      {Plain, false, true},  // not a serial device
-      {Console.SlaveName, false, false},
-      {Link, false, false},  // another path to the console device
-      {QStringLiteral("/dev/console"), false, false},
-      {QStringLiteral("/dev/tty"), false, false},
+      {Pty.SlaveName, true},
+      {Dir.filePath(QStringLiteral("no-such-device")), false},
+      {Plain, false},  // not a serial device
+      {Console.SlaveName, false},
+      {Link, false},  // another path to the console device
+      {QStringLiteral("/dev/console"), false},
+      {QStringLiteral("/dev/tty"), false},
   };
   Com_SetDeviceResolver([&Cases](int N) { return N <= int(Cases.size()) ? Cases[N - 1].Device : QString(); });
   Com_DetectPorts();
   for (int N = 1; N <= int(Cases.size()); ++N) {
     SCOPED_TRACE(Cases[N - 1].Device.toStdString());
     EXPECT_EQ(ComPorts[N].Present, Cases[N - 1].Present);
-    EXPECT_EQ(Opened.contains(Cases[N - 1].Device), Cases[N - 1].Probed);
+    EXPECT_EQ(ComPorts[N].Created, Cases[N - 1].Present);
   }
+  // Presence comes from the system's own records: no device was opened to find out.
+  EXPECT_TRUE(Opened.isEmpty());
 
   // Slot 1 pointed at the console refuses to open without touching it.
   Opened.clear();
@@ -146,4 +154,68 @@ TEST(ComDeviceMap, ComNumbersNameSerialDevicesUnlessThePreferencesSayOtherwise) 
   };
   for (const auto& [N, Device] : Cases) EXPECT_EQ(Com_DefaultDeviceName(N), QString::fromLatin1(Device)) << N;
   IniFileName = Saved;
+}
+
+TEST_F(ComPtyTest, DetectionWithAPtyMappedAsCom3NeverOpensIt) {
+  Com_SetDeviceResolver([this](int N) { return N == 3 ? Pty.SlaveName : QString(); });
+  Com_DetectPorts();
+  EXPECT_FALSE(ComPorts[1].Present);
+  EXPECT_TRUE(ComPorts[3].Present);
+  EXPECT_TRUE(ComPorts[3].Created);
+  EXPECT_TRUE(Opened.isEmpty());
+  // Only the port in use is opened, when a frame is due for it.
+  ASSERT_TRUE(Com_SetNumber(1, 3, false));
+  Com_WriteFigure(FigureOf({1}));
+  EXPECT_EQ(Opened, QStringList{Pty.SlaveName});
+  EXPECT_EQ(Pty.Read(5), Hex("0280000000"));
+}
+
+// /dev/ttyS<n> nodes exist whether a UART answers or not: such a name counts only when sysfs gives
+// it a UART type. Only file status and sysfs are read; nothing is opened.
+TEST_F(ComPtyTest, LegacyUartNamesCountOnlyWithAUartBehindThem) {
+  // A link named as a legacy UART, to the pseudo-terminal.
+  const QString Node = Dir.filePath(QStringLiteral("ttyS5"));
+  ASSERT_TRUE(QFile::link(Pty.SlaveName, Node));
+  QTemporaryDir Sys;
+  const QString TypeDir = Sys.filePath(QStringLiteral("class/tty/ttyS5"));
+  ASSERT_TRUE(QDir().mkpath(TypeDir));
+  Com_SetSysRoot(Sys.path());
+  Com_SetDeviceResolver([Node](int N) { return N == 1 ? Node : QString(); });
+  struct Case {
+    const char* Type;  // nullptr: no attribute
+    bool Listed;
+  };
+  const Case Cases[] = {{nullptr, false}, {"0\n", false}, {"4\n", true}, {"junk", false}};
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Type ? C.Type : "none");
+    QFile::remove(TypeDir + QStringLiteral("/type"));
+    if (C.Type) {
+      QFile F(TypeDir + QStringLiteral("/type"));
+      ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+      F.write(C.Type);
+    }
+    EXPECT_EQ(Com_DeviceListed(Node), C.Listed);
+    Com_DetectPorts();
+    EXPECT_EQ(ComPorts[1].Present, C.Listed);
+  }
+  EXPECT_TRUE(Opened.isEmpty());
+}
+
+TEST_F(ComPtyTest, ADeviceThatVanishesWhileIdleIsShownAtOnce) {
+  Com_DetectPorts();
+  ASSERT_TRUE(Com_Open(1));
+  ASSERT_FALSE(Panel.lblInitCOMDisabled);
+  // The other end goes away while no frame is being written.
+  ::close(Pty.Master);
+  Pty.Master = -1;
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(ComPorts[1].IsOpen);
+  EXPECT_FALSE(Panel.ledDriverCOM);
+  EXPECT_TRUE(Panel.lblInitCOMDisabled);
+  EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsComWriteFailed}));
+  // Frames then try nothing and log nothing more.
+  Com_WriteFigure(FigureOf({1}));
+  Com_WriteFigure(FigureOf({2}));
+  EXPECT_EQ(Opened.size(), 1);
+  EXPECT_EQ(LogMessages().size(), 2);
 }

@@ -172,7 +172,7 @@ TEST_F(ComTest, OpeningAssertsDtrAndAppliesTheKeptRtsLevel) {
   EXPECT_EQ(Wire->Whats().constLast(), QStringLiteral("rts 1"));
 }
 
-TEST_F(ComTest, DetectionCountsBusyPortsAsPresent) {
+TEST_F(ComTest, DetectionCountsBusyPortsAsPresentAndOpensNone) {
   Wire->OpenResults[QStringLiteral("/dev/fake-com3")] = TComOpenResult::Busy;
   Com_DetectPorts();
   for (int N = 1; N <= ComSlotCount; ++N) {
@@ -182,8 +182,8 @@ TEST_F(ComTest, DetectionCountsBusyPortsAsPresent) {
     EXPECT_EQ(ComPorts[N].Created, Expected);
     EXPECT_FALSE(ComPorts[N].IsOpen);
   }
-  // Each probe opens and closes at once; ports without a device are not probed.
-  EXPECT_EQ(Wire->Whats(), (QStringList{"open /dev/fake-com1", "close", "open /dev/fake-com3"}));
+  // Listing never opens a port: an opening raises DTR and RTS and resets many boards.
+  EXPECT_TRUE(Wire->Events.empty());
   EXPECT_FALSE(Com_PortExists(0));
   EXPECT_FALSE(Com_PortExists(-1));
 }
@@ -197,11 +197,27 @@ TEST_F(ComTest, PortThatCannotOpen) {
   EXPECT_FALSE(Panel.ledDriverCOM);
   EXPECT_EQ(Ui.BusyCalls, 1);
   EXPECT_EQ(Ui.BusyDepth, 0);
-  // Logged although DebugOn is clear; a frame then sends nothing and logs nothing.
+  // Logged although DebugOn is clear. A frame tries the port once more; it fails again, and the
+  // serial output is then shown as failed and tries nothing until asked to.
   EXPECT_EQ(LogMessages(), QStringList{rsComClosed});
   Com_WriteFigure(FigureOf({1}));
+  EXPECT_TRUE(Com_OutputFailed());
+  EXPECT_TRUE(Panel.lblInitCOMDisabled);
+  Wire->Events.clear();
+  Com_WriteFigure(FigureOf({1}));
+  EXPECT_TRUE(Wire->Events.empty());
   EXPECT_TRUE(Wire->Sent.isEmpty());
-  EXPECT_EQ(LogMessages(), QStringList{rsComClosed});
+  EXPECT_EQ(LogMessages(), (QStringList{rsComClosed, rsComClosed}));
+  // Asked to try again (playback switched on, a new interface or port) once the port is free.
+  Wire->OpenResults.clear();
+  Com_RetryOutput();
+  EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  Com_WriteFigure(FigureOf({1}));
+  EXPECT_EQ(Wire->Sent, Hex("0280000000"));
+  EXPECT_TRUE(Panel.ledDriverCOM);
+  Com_Close(1);
+  EXPECT_EQ(Ui.BusyCalls, 4);
+  Ui.BusyCalls = 1;
   // A slot without a port is left alone.
   EXPECT_FALSE(Com_Open(2));
   EXPECT_FALSE(Com_Close(2));
@@ -235,18 +251,20 @@ TEST_F(ComTest, SetNumber) {
   EXPECT_FALSE(Wire->Whats().contains("open /dev/fake-com1"));
 }
 
-TEST_F(ComTest, InitWritesAllOffWithTheSerialInterface) {
+TEST_F(ComTest, InitWritesAllOffWithTheSerialInterfaceAndKeepsThePortOpen) {
   UserPrefs.DebugOn = true;
   Com_DetectPorts();
   Wire->Events.clear();
   Com_Init();
   EXPECT_EQ(Wire->Sent, Hex("0200000000"));
   EXPECT_EQ(Wire->Whats().constFirst(), QStringLiteral("open /dev/fake-com1"));
-  EXPECT_EQ(Wire->Whats().constLast(), QStringLiteral("close"));
+  EXPECT_FALSE(Wire->Whats().contains(QStringLiteral("close")));
   EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsDebugBlackout,
-                                        QStringLiteral("WriteData -> Addr=COM_1, Out=") + Bits32({}), rsComClosed}));
-  EXPECT_FALSE(Panel.ledDriverCOM);
+                                        QStringLiteral("WriteData -> Addr=COM_1, Out=") + Bits32({})}));
+  EXPECT_TRUE(ComPorts[1].IsOpen);
+  EXPECT_TRUE(Panel.ledDriverCOM);
   EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  Com_Close(1);
 
   // Another interface: the port is left alone.
   ProgBank.OutType = ot8;
@@ -255,16 +273,26 @@ TEST_F(ComTest, InitWritesAllOffWithTheSerialInterface) {
   EXPECT_TRUE(Wire->Events.empty());
 }
 
-TEST_F(ComTest, WithoutCom1NothingIsWritten) {
+TEST_F(ComTest, WithoutCom1TheChosenPortServes) {
   Com_SetDeviceResolver([](int N) { return N == 3 ? QStringLiteral("/dev/fake-com3") : QString(); });
-  UserPrefs.DebugOn = true;
   Com_DetectPorts();
-  ASSERT_FALSE(ComPorts[1].Created);
+  EXPECT_FALSE(ComPorts[1].Present);
+  EXPECT_FALSE(ComPorts[1].Created);
+  EXPECT_TRUE(ComPorts[3].Created);
+  // COM1, the port chosen, is missing: the mark shows, and the frame of the start-up tries it
+  // once, logs the failed opening and goes on.
   Com_Init();
   EXPECT_TRUE(Panel.lblInitCOMDisabled);
-  Com_WriteFigure(FigureOf({1}));
+  EXPECT_EQ(LogMessages(), QStringList{rsComClosed});
   EXPECT_TRUE(Wire->Sent.isEmpty());
-  EXPECT_TRUE(LogMessages().isEmpty());
+  // The user chooses COM3: the mark goes and the frames reach it.
+  EXPECT_TRUE(Com_SetNumber(1, 3, true));
+  EXPECT_EQ(Com_GetNumber(1), 3);
+  EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  Com_WriteFigure(FigureOf({1}));
+  EXPECT_EQ(Wire->Sent, Hex("0280000000"));
+  EXPECT_EQ(Wire->Whats().constFirst(), QStringLiteral("open /dev/fake-com3"));
+  Com_Close(1);
 }
 
 TEST_F(ComTest, DoneReleasesCom1) {
@@ -274,6 +302,7 @@ TEST_F(ComTest, DoneReleasesCom1) {
   EXPECT_FALSE(ComPorts[1].Created);
   EXPECT_EQ(ComPorts[1].Port, nullptr);
   EXPECT_EQ(Wire->Whats(), QStringList{"close"});
+  EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsComClosed}));
   Com_WriteFigure(FigureOf({1}));
   EXPECT_TRUE(Wire->Sent.isEmpty());
   Com_Done();  // nothing left to release

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 
 #include "LptFixture.h"
 #include "uPortIOPpdev.h"
+#include "uRes.h"
 
 namespace {
 
@@ -173,6 +175,63 @@ TEST_F(PpdevTest, WriterDrivesThePortsThroughPpdev) {
                                        Claim("parport0"),    Control("parport0", 0), Release("parport0"),
                                        Claim("parport0"),    Data("parport0", 0),    Release("parport0")};
   EXPECT_EQ(Calls, Expected);
+  Lpt_Reset();
+  Panel_Reset();
+}
+
+// The driver counts as loaded, and its lamp as green, only when LPT1's own port is held: another
+// parallel port does not do, and then nothing reaches any port.
+TEST_F(PpdevTest, LoadedOnlyWhenTheConfiguredPortIsClaimed) {
+  struct Case {
+    const char* Name;
+    const char* Parport0Base;  // parport1 stays at 632
+    const char* RefuseClaimOf;
+    bool Loaded;
+  };
+  const Case Cases[] = {
+      {"port_at_lpt1", "888\n", "", true},
+      {"no_port_at_lpt1", "956\n", "", false},
+      {"lpt1_claim_refused", "888\n", "parport0", false},
+  };
+  const QString SavedLog = DebugFileName;
+  DebugFileName = Root.filePath(QStringLiteral("DebugLog.txt"));
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    WriteFile(Root.filePath(QStringLiteral("proc/sys/dev/parport/parport0/base-addr")), C.Parport0Base);
+    FailDevice = QLatin1String(C.RefuseClaimOf);
+    FailRequest = PPCLAIM;
+    Progs_ResetAll();
+    Panel_Reset();
+    UserPrefs = TUserPrefs{};
+    UserPrefs.DebugOn = true;
+    Lpt_Reset();
+    Debug_Close();
+    QFile::remove(DebugFileName);
+    PortIO_Set(std::make_unique<TPortIOPpdev>(Dev(), Proc(), Recorder()));
+
+    Lpt_DriverLoad();
+    EXPECT_EQ(LptDriverLoaded, C.Loaded);
+    EXPECT_EQ(Panel.ledDriverLPT, C.Loaded);
+    Debug_Close();
+    QFile Log(DebugFileName);
+    ASSERT_TRUE(Log.open(QIODevice::ReadOnly));
+    const QString Text = QString::fromUtf8(Log.readAll());
+    EXPECT_TRUE(Text.contains(C.Loaded ? rsLptDriverLoadOk : rsLptDriverLoadError));
+    EXPECT_EQ(Text.contains(rsFmtLptPortUnavailable.arg(888)), !C.Loaded);
+
+    // Without a port at LPT1's address, a frame writes no data to any port.
+    Calls.clear();
+    FailDevice.clear();
+    ProgBank.OutType = ot8;
+    TFigure Figure;
+    Figure.Outs[1] = true;
+    Lpt_WriteFigure(Figure);
+    const bool DataWritten = std::any_of(Calls.begin(), Calls.end(), [](const TCall& Call) { return Call.Request == PPWDATA; });
+    EXPECT_EQ(DataWritten, QByteArray(C.Parport0Base) == "888\n");
+    PortIO_Set(nullptr);
+  }
+  Debug_Close();
+  DebugFileName = SavedLog;
   Lpt_Reset();
   Panel_Reset();
 }
