@@ -158,3 +158,20 @@ inline const QString rsRecoveryQuestion = QStringLiteral(
     "Le logiciel a été fermé par le système alors que des programmes modifiés n'étaient pas sauvegardés.<br>"
     "Ils ont été conservés dans le fichier de récupération %1.<br><br>Rouvrir ces programmes ?");
 inline const QString rsRecoveryWriteFailed = QStringLiteral("Impossible d'écrire le fichier de récupération %1");
+
+// ---- USB HID output ----
+// The status texts; the inner double quotes belong to the texts.
+inline const QString rsUsbDetected = QStringLiteral("Interface USB / HID \"kelvora\" detectée");
+inline const QString rsUsbNotDetected = QStringLiteral("Interface USB / HID \"kelvora\" non detectée");
+inline const QString rsUsbNotAccessible =
+    QStringLiteral("Interface USB / HID \"kelvora\" détectée mais non accessible (droits)");
+// The maker word looked for in the product name.
+inline const QString rsUsbMakerWord = QStringLiteral("kelvora");
+// The main window's command that lists the HID devices again (caption and hint).
+inline const QString rsActHidEnumerate = QStringLiteral("USB/HID -> Relancer énumération");
+// Debug lines: a device error (product name, error number), the board taken (device node), given
+// back, and seen but refused (device node, error number).
+inline const QString rsFmtHidError = QStringLiteral("HID Error: %1 %2");
+inline const QString rsFmtUsbTaken = QStringLiteral("USB - Interface prise : %1");
+inline const QString rsFmtUsbReleased = QStringLiteral("USB - Interface rendue : %1");
+inline const QString rsFmtUsbNotAccessible = QStringLiteral("USB - %1 : %2, erreur %3");
