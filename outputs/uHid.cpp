@@ -2,6 +2,7 @@
 #include "uHid.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 
 int THidDevice::OutputReportByteLength() const {
@@ -22,7 +23,10 @@ bool THidDevice::CheckOut() {
 }
 
 bool THidDevice::WriteFile(const QByteArray& Report) {
-  if (!FCheckedOut || !FHandle || !FPluggedIn) return false;
+  if (!FCheckedOut || !FHandle || !FPluggedIn) {
+    FLastError = ENODEV;
+    return false;
+  }
   FLastError = FHandle->Write(Report);
   return FLastError == 0;
 }

@@ -21,6 +21,7 @@ bool ScanAgain = false;       // a rescan was asked for while one ran
 bool AccessDenied = false;    // a matching board is plugged in but could not be opened
 bool WriteFailLogged = false; // the failed write of this plug-in is already in the log
 bool FirstShowDone = false;
+bool Released = false;        // the window has closed: no rescan makes a new controller
 QString DeniedLogged;         // the device node whose refusal is already in the log
 
 void MakeController(std::unique_ptr<IHidBackend> Backend) {
@@ -143,11 +144,12 @@ void Usb_ResetState() {
   Panel.UsbDetected = false;
   UsbOutReport.fill(0);
   Scanning = ScanAgain = false;
-  AccessDenied = WriteFailLogged = FirstShowDone = false;
+  AccessDenied = WriteFailLogged = FirstShowDone = Released = false;
   DeniedLogged.clear();
 }
 
 void Usb_Rescan(bool ProcessEvents) {
+  if (Released) return;
   if (Scanning) {
     // Asked again from an event handled meanwhile: the running rescan goes round once more.
     ScanAgain = true;
@@ -156,7 +158,14 @@ void Usb_Rescan(bool ProcessEvents) {
   Scanning = true;
   Panel.lblInitUSBDisabled = true;
   AppUi().Refresh();
-  if (ProcessEvents) QCoreApplication::processEvents();
+  if (ProcessEvents) {
+    QCoreApplication::processEvents();
+    if (Released) {
+      // The window closed meanwhile.
+      Scanning = false;
+      return;
+    }
+  }
   do {
     ScanAgain = false;
     DropUnplugged();
@@ -181,6 +190,7 @@ void Usb_ActHidEnumerate() { Usb_Rescan(false); }
 void Usb_Release() {
   GiveBack();
   Controller.reset();
+  Released = true;
   Panel.UsbDetected = false;
   AccessDenied = false;
 }

@@ -2,6 +2,7 @@
 // USB state and status text, the reports written, the log, and that no device stays open.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <cerrno>
 
 #include "UsbFixture.h"
@@ -229,6 +230,28 @@ TEST_F(UsbTest, UnplugHandlersIgnoreABoardStillPluggedIn) {
   HidCtl1Removal(MyHidDev);
   EXPECT_TRUE(Panel.UsbDetected);
   EXPECT_EQ(MyHidDev->Path(), Board);
+}
+
+TEST_F(UsbTest, BoardArrivingWhileTheFirstShowingProcessesEventsIsTakenOnce) {
+  QTimer::singleShot(0, [this] { Fake->Plug(HidInfo()); });
+  Usb_FirstShow();
+  EXPECT_TRUE(Panel.UsbDetected);
+  EXPECT_EQ(Fake->Openings(), 1);
+  EXPECT_EQ(Fake->OpenHandles(), 1);
+  EXPECT_EQ(Usb_StatusText(), rsUsbDetected);
+}
+
+TEST_F(UsbTest, WindowClosedDuringTheFirstShowingStopsTheScan) {
+  Fake->Plug(HidInfo(), /*Quiet=*/true);
+  QTimer::singleShot(0, [] { Usb_Release(); });
+  Usb_FirstShow();
+  Fake = nullptr;  // it went with the controller
+  EXPECT_FALSE(Panel.UsbDetected);
+  EXPECT_EQ(MyHidDev, nullptr);
+  // Nor does a later rescan bring a controller back.
+  const int Refreshes = Ui.Refreshes;
+  Usb_ActHidEnumerate();
+  EXPECT_EQ(Ui.Refreshes, Refreshes);
 }
 
 }  // namespace
