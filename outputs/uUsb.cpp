@@ -2,6 +2,7 @@
 #include "uUsb.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include "uAppUi.h"
 #include "uDebug.h"
@@ -22,7 +23,7 @@ bool AccessDenied = false;    // a matching board is plugged in but could not be
 bool WriteFailLogged = false; // the failed write of this plug-in is already in the log
 bool FirstShowDone = false;
 bool Released = false;        // the window has closed: no rescan makes a new controller
-QString DeniedLogged;         // the device node whose refusal is already in the log
+QSet<QString> DeniedLogged;   // the device nodes whose refusal is already in the log
 
 void MakeController(std::unique_ptr<IHidBackend> Backend) {
   Controller = std::make_unique<THidController>(std::move(Backend));
@@ -51,8 +52,8 @@ void NoteTakeResult(THidDevice* Device) {
     return;
   }
   AccessDenied = true;
-  if (DeniedLogged != Device->Path()) {
-    DeniedLogged = Device->Path();
+  if (!DeniedLogged.contains(Device->Path())) {
+    DeniedLogged.insert(Device->Path());
     if (UserPrefs.DebugOn)
       Debug_Write(rsFmtUsbNotAccessible.arg(rsUsbNotAccessible, Device->Path()).arg(Device->LastError()));
   }

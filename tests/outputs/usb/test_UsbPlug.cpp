@@ -92,18 +92,22 @@ TEST_F(UsbTest, DevicesThatAreNotTheBoardAreNeverTaken) {
 }
 
 TEST_F(UsbTest, BoardSeenButRefusedSaysSoOnceAndIsTakenWhenAllowed) {
-  Fake->SetOpenError(QStringLiteral("/dev/hidraw7"), EACCES);
-  THidDeviceInfo Info = HidInfo();
-  Info.Path = QStringLiteral("/dev/hidraw7");
-  Fake->Plug(Info);
+  for (const char* Node : {"/dev/hidraw7", "/dev/hidraw8"}) {
+    Fake->SetOpenError(QString::fromLatin1(Node), EACCES);
+    THidDeviceInfo Info = HidInfo();
+    Info.Path = QString::fromLatin1(Node);
+    Fake->Plug(Info);
+  }
   EXPECT_FALSE(Panel.UsbDetected);
   EXPECT_TRUE(Panel.lblInitUSBDisabled);
   EXPECT_TRUE(Usb_AccessDenied());
   EXPECT_EQ(Usb_StatusText(), rsUsbNotAccessible);
   Usb_ActHidEnumerate();
   Usb_ActHidEnumerate();
-  const QString Line = rsFmtUsbNotAccessible.arg(rsUsbNotAccessible, QStringLiteral("/dev/hidraw7")).arg(EACCES);
-  EXPECT_EQ(LogMessages().count(Line), 1) << LogMessages().join(QLatin1Char('\n')).toStdString();
+  for (const char* Node : {"/dev/hidraw7", "/dev/hidraw8"}) {
+    const QString Line = rsFmtUsbNotAccessible.arg(rsUsbNotAccessible, QString::fromLatin1(Node)).arg(EACCES);
+    EXPECT_EQ(LogMessages().count(Line), 1) << LogMessages().join(QLatin1Char('\n')).toStdString();
+  }
 
   Fake->SetOpenError(QStringLiteral("/dev/hidraw7"), 0);
   Usb_ActHidEnumerate();
@@ -113,6 +117,7 @@ TEST_F(UsbTest, BoardSeenButRefusedSaysSoOnceAndIsTakenWhenAllowed) {
 
   // Unplugged, the refusal is forgotten: the status is back to "not detected".
   Fake->Unplug(QStringLiteral("/dev/hidraw7"));
+  Fake->Unplug(QStringLiteral("/dev/hidraw8"));
   EXPECT_EQ(Usb_StatusText(), rsUsbNotDetected);
 }
 
