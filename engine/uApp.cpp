@@ -23,6 +23,7 @@
 #include "uRes.h"
 #include "uSelector.h"
 #include "uTimer.h"
+#include "uUsb.h"
 #include "uUserPrefs.h"
 
 QString App_ExeFileName;
@@ -46,6 +47,7 @@ void App_ProcessEnd() {
   // close request sent it already when playback was running and nothing went out since.
   if (ClosingAllOffAt == 0 || ClosingAllOffAt != Outputs_FrameCount()) Outputs_Write(AllOffFigure);
   ClosingAllOffAt = 0;
+  Usb_Release();
   Com_Done();
   PortIO_Done();
 }
@@ -82,7 +84,6 @@ void App_InitCom() {
   Com_Init();
 }
 
-void Usb_Reset() { Panel.UsbDetected = false; }
 
 // The interface type read from the preferences stays in force unless "default.dat" names one: a
 // user's choice in the options is kept from one run to the next.

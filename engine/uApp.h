@@ -20,7 +20,6 @@ void App_InitPaths();
 void App_InitDebug();
 void App_InitLpt();
 void App_InitCom();
-void Usb_Reset();
 
 // Start-up initialisation of the bank: defaults, then "default.dat" beside the executable.
 void Progs_Init();

@@ -121,6 +121,5 @@ bool Options_ComAccessTest(int Number) {
   return Ok;
 }
 
-QString Usb_StatusText(bool Detected) { return Detected ? rsUsbDetected : rsUsbNotDetected; }
 
 void lblInitUSBDisabledDblClick() { AppUi().ShowMessage(OutType_ToText(ProgBank.OutType)); }

@@ -51,8 +51,6 @@ QString Options_ComDeviceText(int Number);
 // using it. False when slot 1 has no port or the port does not open.
 bool Options_ComAccessTest(int Number);
 
-// The USB status text of the options dialog.
-QString Usb_StatusText(bool Detected);
 
 // Double-click on the red "USB" mark: shows the bank's interface type as text.
 void lblInitUSBDisabledDblClick();

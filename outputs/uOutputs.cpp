@@ -4,6 +4,7 @@
 
 #include "uCom.h"
 #include "uLPT.h"
+#include "uUsb.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ void WriteOne(const TFigure& Figure, TOutType Type) {
       Com_WriteFigure(Figure, Type);
       break;
     case ot32h:
-      // The USB board is not driven by this build: nothing is detected, so nothing is written.
+      // Blackout forces every output off here too, unless the forced outputs are being sent.
+      Usb_WriteFigure(ProgBank.Blackout && !ProgBank.Forced ? AllOffFigure : Figure);
       break;
   }
 }

@@ -255,8 +255,6 @@ inline const QString rsOptUsbHelp = QStringLiteral(
 inline const QString rsOptUsbLabel = QStringLiteral("Interface USB");
 inline const QString rsOptUsbSearch = QStringLiteral("Rechercher l'interface USB");
 inline const QString rsOptUsbDesign = QStringLiteral("Non détectée");
-inline const QString rsUsbDetected = QStringLiteral("Interface USB / HID \"kelvora\" detectée");
-inline const QString rsUsbNotDetected = QStringLiteral("Interface USB / HID \"kelvora\" non detectée");
 inline const QString rsOptGuiGridCellColorByGroupe = QStringLiteral(
     "<b>Différencier les sorties par groupes de 8 sorties</b><br>"
     "Les cellules des sorties de la grille programme sont teintées légèrement différemment "
@@ -292,3 +290,17 @@ inline const QString rsQtCatalog = QStringLiteral("qt");
 inline const QString rsComWriteFailed = QStringLiteral("Système - Port COM en erreur : port fermé, trames suivantes ignorées.");
 // Logged with DebugOn when the port at LPT1's address is missing or cannot be claimed.
 inline const QString rsFmtLptPortUnavailable = QStringLiteral("Système - Port parallèle LPT_%1 indisponible.");
+// ---- USB HID output ----
+// The status texts; the inner double quotes belong to the texts.
+inline const QString rsUsbDetected = QStringLiteral("Interface USB / HID \"kelvora\" detectée");
+inline const QString rsUsbNotDetected = QStringLiteral("Interface USB / HID \"kelvora\" non detectée");
+inline const QString rsUsbNotAccessible =
+    QStringLiteral("Interface USB / HID \"kelvora\" détectée mais non accessible (droits)");
+// The maker word looked for in the product name.
+inline const QString rsUsbMakerWord = QStringLiteral("kelvora");
+// Debug lines: a device error (product name, error number), the board taken (device node), given
+// back, and seen but refused (device node, error number).
+inline const QString rsFmtHidError = QStringLiteral("HID Error: %1 %2");
+inline const QString rsFmtUsbTaken = QStringLiteral("USB - Interface prise : %1");
+inline const QString rsFmtUsbReleased = QStringLiteral("USB - Interface rendue : %1");
+inline const QString rsFmtUsbNotAccessible = QStringLiteral("USB - %1 : %2, erreur %3");

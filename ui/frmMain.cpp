@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -39,6 +40,7 @@
 #include "uRes.h"
 #include "uSelector.h"
 #include "uUtils.h"
+#include "uUsb.h"
 #include "uWidgets.h"
 
 namespace {
@@ -386,7 +388,7 @@ void TfmMain::BuildMenus() {
   ActAppReadme = MakeAction(QStringLiteral("ActAppReadme"), rsActAppReadme, [] { ShellOpen(ReadmeFileName); });
   ActAppAbout = MakeAction(QStringLiteral("ActAppAbout"), rsActAppAbout, [this] { ActAppAboutExecute(); });
   // The USB re-scan; until the device watcher exists it redraws the status.
-  ActHidEnumerate = MakeAction(QStringLiteral("ActHidEnumerate"), rsActHidEnumerate, App_GuiRefresh);
+  ActHidEnumerate = MakeAction(QStringLiteral("ActHidEnumerate"), rsActHidEnumerate, Usb_ActHidEnumerate);
 
   // The checkable commands follow the front panel; Qt's own toggling is undone by the redraw.
   for (QAction* A : {ActProgRunOnce, ActProgResetOnStop}) A->setAutoRepeat(false);
@@ -627,6 +629,12 @@ void TfmMain::StorePlacement() {
   W.Width = G.width();
   W.Height = G.height();
   W.Maximized = isMaximized();
+}
+
+void TfmMain::showEvent(QShowEvent* Event) {
+  QMainWindow::showEvent(Event);
+  // The first showing looks for the USB board (later showings do nothing).
+  if (!Event->spontaneous()) Handle(Usb_FirstShow);
 }
 
 void TfmMain::closeEvent(QCloseEvent* Event) {

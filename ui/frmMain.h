@@ -110,6 +110,7 @@ class TfmMain : public QMainWindow, public IAppUi {
   void ActAppAboutExecute();
 
  protected:
+  void showEvent(QShowEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "uUsb.h"
 #include "uPanel.h"
 #include "uPaths.h"
 #include "uRes.h"
@@ -361,6 +362,6 @@ void TfmOptions::cbLptCtrlAddDelayClick() {
 }
 
 void TfmOptions::Button1Click() {
-  lblInterfaceUsbDetected->setText(Usb_StatusText(Panel.UsbDetected));
+  lblInterfaceUsbDetected->setText(Usb_StatusText());
   rbUsbInterface32->setEnabled(Panel.UsbDetected);
 }

@@ -13,6 +13,8 @@
 #include "ScriptedUi.h"
 #include "TestBank.h"
 #include "TestDir.h"
+#include "uHidFake.h"
+#include "uUsb.h"
 #include "uApp.h"
 #include "uCom.h"
 #include "uComLine.h"
@@ -51,6 +53,8 @@ class EngineTest : public ::testing::Test, protected TTestDir {
     Com_SetOpenWait(0);
     Com_SetDeviceResolver([](int) { return QString(); });
     Port = &PortIO_UseRecording(true);
+    // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
+    Usb_SetBackend(std::make_unique<TFakeHidBackend>());
     Lpt_SetWaitHook([this](uint32_t Ms) {
       Port->Wait(Ms);
       if (OnWait) {

@@ -25,6 +25,8 @@
 #include "QtPrinters.h"
 #include "frmMain.h"
 #include "frmOptions.h"
+#include "uHidFake.h"
+#include "uUsb.h"
 #include "uApp.h"
 #include "uCom.h"
 #include "uComLine.h"
@@ -85,6 +87,7 @@ class OptionsTest : public ::testing::Test {
  protected:
   QTemporaryDir Dir;
   TPortIORecording* Port = nullptr;
+  TFakeHidBackend* HidBus = nullptr;  // the fake USB bus, owned by the USB layer
   std::unique_ptr<TfmMain> Main;
   // COM number -> device; a number not listed has no device.
   std::map<int, QString> Devices;
@@ -101,6 +104,10 @@ class OptionsTest : public ::testing::Test {
       return It == Devices.end() ? QString() : It->second;
     });
     Port = &PortIO_UseRecording(true);
+    // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
+    auto Bus = std::make_unique<TFakeHidBackend>();
+    HidBus = Bus.get();
+    Usb_SetBackend(std::move(Bus));
     Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
   }

@@ -22,6 +22,8 @@
 
 #include "QtPrinters.h"
 #include "frmMain.h"
+#include "uHidFake.h"
+#include "uUsb.h"
 #include "uApp.h"
 #include "uCom.h"
 #include "uComLine.h"
@@ -51,6 +53,8 @@ class MainWindowTest : public ::testing::Test {
     Com_Reset();
     Com_SetDeviceResolver([](int) { return QString(); });
     Port = &PortIO_UseRecording(true);
+    // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
+    Usb_SetBackend(std::make_unique<TFakeHidBackend>());
     Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
     Main = std::make_unique<TfmMain>();

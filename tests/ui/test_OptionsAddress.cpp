@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
+#include "uRes.h"
 #include "uCom.h"
 #include "uComLine.h"
 #include "uLPT.h"
@@ -68,8 +69,8 @@ TEST(OptionsAddressTest, ComDeviceTextNamesTheLinuxDevice) {
 }
 
 TEST(OptionsAddressTest, UsbStatusTexts) {
-  EXPECT_EQ(Usb_StatusText(true), "Interface USB / HID \"kelvora\" detectée");
-  EXPECT_EQ(Usb_StatusText(false), "Interface USB / HID \"kelvora\" non detectée");
+  EXPECT_EQ(rsUsbDetected, "Interface USB / HID \"kelvora\" detectée");
+  EXPECT_EQ(rsUsbNotDetected, "Interface USB / HID \"kelvora\" non detectée");
 }
 
 TEST(OptionsAddressTest, StoreLeavesUnreadableAddressesAndSetsTheDebugSwitch) {

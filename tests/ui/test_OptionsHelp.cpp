@@ -132,10 +132,11 @@ TEST_F(OptionsTest, UsbRescanCommandRefreshesTheStatus) {
   Start();
   auto* Mark = Main->findChild<QLabel*>("lblInitUSBDisabled");
   EXPECT_TRUE(Mark->isVisible());
-  Panel.UsbDetected = true;
+  // A board plugged in without the system telling: the command finds it.
+  const QString Node = HidBus->Plug({QString(), 0x1234, 1, QStringLiteral("Kelvora relais 32"), 65}, true);
   Action("ActHidEnumerate")->trigger();
   EXPECT_FALSE(Mark->isVisible());
-  Panel.UsbDetected = false;
+  HidBus->Unplug(Node, true);
   Action("ActHidEnumerate")->trigger();
   EXPECT_TRUE(Mark->isVisible());
 }

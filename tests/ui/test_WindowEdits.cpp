@@ -14,6 +14,8 @@
 
 #include "QtPrinters.h"
 #include "frmMain.h"
+#include "uHidFake.h"
+#include "uUsb.h"
 #include "uApp.h"
 #include "uCom.h"
 #include "uComLine.h"
@@ -42,6 +44,8 @@ class WindowEditTest : public ::testing::Test {
     Com_Reset();
     Com_SetDeviceResolver([](int) { return QString(); });
     TPortIORecording& Port = PortIO_UseRecording(true);
+    // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
+    Usb_SetBackend(std::make_unique<TFakeHidBackend>());
     Lpt_SetWaitHook([&Port](uint32_t Ms) { Port.Wait(Ms); });
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
     Main = std::make_unique<TfmMain>();
