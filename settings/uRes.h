@@ -158,3 +158,51 @@ inline const QString rsRecoveryQuestion = QStringLiteral(
     "Le logiciel a été fermé par le système alors que des programmes modifiés n'étaient pas sauvegardés.<br>"
     "Ils ont été conservés dans le fichier de récupération %1.<br><br>Rouvrir ces programmes ?");
 inline const QString rsRecoveryWriteFailed = QStringLiteral("Impossible d'écrire le fichier de récupération %1");
+
+// ---- Editing history, copy and paste of figures, fill patterns ----
+inline const QString rsMnuEdit = QStringLiteral("Edition");
+inline const QString rsActUndo = QStringLiteral("Annuler");
+inline const QString rsActRedo = QStringLiteral("Rétablir");
+inline const QString rsFmtActUndo = QStringLiteral("Annuler : %1");
+inline const QString rsFmtActRedo = QStringLiteral("Rétablir : %1");
+inline const QString rsActCopyRows = QStringLiteral("Copier les lignes");
+inline const QString rsActCutRows = QStringLiteral("Couper les lignes");
+inline const QString rsActPasteRows = QStringLiteral("Coller les lignes (au-dessus de la ligne sélectionnée)");
+inline const QString rsActPasteRowsOver = QStringLiteral("Coller les lignes par-dessus (à partir de la ligne sélectionnée)");
+inline const QString rsActPattern = QStringLiteral("Motif...");
+// The names of the edits, shown after "Annuler : " and "Rétablir : ".
+inline const QString rsEditToggle = QStringLiteral("sortie %1, ligne %2");
+inline const QString rsEditDuration = QStringLiteral("durée, ligne %1");
+inline const QString rsEditInsert = QStringLiteral("insertion, ligne %1");
+inline const QString rsEditAdd = QStringLiteral("ajout d'une ligne");
+inline const QString rsEditDelete = QStringLiteral("suppression, ligne %1");
+inline const QString rsEditCut = QStringLiteral("couper %1 ligne(s)");
+inline const QString rsEditPaste = QStringLiteral("coller %1 ligne(s), ligne %2");
+inline const QString rsEditPasteOver = QStringLiteral("coller par-dessus %1 ligne(s), ligne %2");
+inline const QString rsEditPattern = QStringLiteral("motif %1, %2 ligne(s)");
+inline const QString rsEditNames = QStringLiteral("nom du programme");
+inline const QString rsMsgPasteTooMany =
+    QStringLiteral("Impossible de coller %1 ligne(s) : le programme dépasserait 999 lignes. Rien n'a été collé.");
+inline const QString rsMsgPasteNotFigures = QStringLiteral(
+    "Le presse-papiers ne contient pas de lignes de programme.<br>Chaque ligne doit avoir la forme "
+    "32 chiffres 0 ou 1 (sortie 1 en premier), puis une virgule et la durée en ms.");
+inline const QString rsMsgPatternTooMany =
+    QStringLiteral("Impossible d'insérer %1 ligne(s) : le programme dépasserait 999 lignes.");
+// The fill pattern dialog.
+inline const QString rsPatternCaption = QStringLiteral("Motif");
+inline const QString rsPatternOuts = QStringLiteral("Sorties :");
+inline const QString rsPatternAllOuts = QStringLiteral("Toutes");
+inline const QString rsPatternNoOuts = QStringLiteral("Aucune");
+inline const QString rsPatternKind = QStringLiteral("Motif :");
+inline const QString rsPatternSteps = QStringLiteral("Nombre de pas :");
+inline const QString rsPatternDuration = QStringLiteral("Durée de chaque pas (ms) :");
+inline const QString rsPatternInsertAt = QStringLiteral("Les lignes sont insérées au-dessus de la ligne %1.");
+inline const QString rsPatternChase = QStringLiteral("Chenillard (une sortie à la fois, en avant)");
+inline const QString rsPatternChaseBack = QStringLiteral("Chenillard (une sortie à la fois, en arrière)");
+inline const QString rsPatternFillEmpty = QStringLiteral("Remplissage puis vidage");
+inline const QString rsPatternAlternate = QStringLiteral("Alternance (impaires / paires)");
+inline const QString rsPatternBlink = QStringLiteral("Tout allumé / tout éteint (clignotant)");
+inline const QString rsPatternAllOn = QStringLiteral("Tout allumé");
+inline const QString rsPatternAllOff = QStringLiteral("Tout éteint");
+inline const QString rsPatternOk = QStringLiteral("Insérer");
+inline const QString rsPatternCancel = QStringLiteral("Annuler");
