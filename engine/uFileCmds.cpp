@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "uGrid.h"
+#include "uHistory.h"
 #include "uIni.h"
 #include "uPaths.h"
 #include "uPlayback.h"
@@ -36,6 +37,7 @@ bool SaveAllAs() {
 
 void OpenGroup(const QString& Path) {
   Progs_LoadGroup(Path);
+  for (int I = 1; I <= ProgCount; ++I) EditHistory_ProgReplaced(I);
   Progs_SetModified(false);
   App_SetTitle(Path);
 }
@@ -113,6 +115,7 @@ void ActFileOpenExecute() {
   const QString Path = AppUi().OpenFileDialog(rsFilterSingleOpen);
   if (Path.isEmpty()) return;
   Progs_LoadSingle(Path, ProgBank.Index);
+  EditHistory_ProgReplaced(ProgBank.Index);
   Grid_FromProg(ProgBank.Index);
   Prefs_AddRecentFile(Path, 1);
 }
@@ -146,12 +149,14 @@ void ActFileSaveAllAsExecute() { SaveAllAs(); }
 void ActProgNewExecute() {
   if (Prog_IsModified(ProgBank.Index) && SavePromptCancelled()) return;
   Prog_New(ProgBank.Index);
+  EditHistory_ProgReplaced(ProgBank.Index);
 }
 
 void JvMRUManager1Click(const QString& Path, int Kind) {
   if (Progs_IsAnyModified() && SavePromptCancelled()) return;
   if (Kind == 1) {
     Progs_LoadSingle(Path, ProgBank.Index);
+    EditHistory_ProgReplaced(ProgBank.Index);
     Grid_FromProg(ProgBank.Index);
   } else if (Kind == 2) {
     OpenGroup(Path);
@@ -165,6 +170,10 @@ void App_RunCommand(const std::function<void()>& Command) {
   try {
     Command();
   } catch (const EWriteError& E) {
+    EditHistory_Sync();
     AppUi().ShowError(E.Message());
+    return;
   }
+  // Saves clear Modified marks: the programs' histories take their saved states from them.
+  EditHistory_Sync();
 }

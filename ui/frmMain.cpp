@@ -34,6 +34,7 @@
 #include "uPlayback.h"
 #include "uRes.h"
 #include "uSelector.h"
+#include "uUndo.h"
 #include "uWidgets.h"
 
 namespace {
@@ -391,6 +392,15 @@ void TfmMain::BuildMenus() {
   FRecentSeparator = FFileMenu->addSeparator();
   FRecentSeparator->setVisible(false);
 
+  // The editing commands; their "Edition" menu comes right after "Fichier".
+  EditCommands = new TEditCommands(this, GridProgView, [this](const std::function<void()>& H) { Handle(H); });
+  QMenu* EditMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+  if (!EditMenu) {
+    EditMenu = menuBar()->addMenu(rsMnuEdit);
+    EditMenu->setObjectName(QStringLiteral("mnuEdit"));
+  }
+  EditCommands->AddToEditMenu(EditMenu);
+
   QMenu* Loop = menuBar()->addMenu(QStringLiteral("Bouclage"));
   Loop->setObjectName(QStringLiteral("mnuLoop"));
   Loop->addAction(ActProgRunOnce);
@@ -408,6 +418,7 @@ void TfmMain::BuildMenus() {
   puGrid->addAction(ActFileOpen);
   puGrid->addSeparator();
   puGrid->addAction(ActGridCopyToClipboardAsBmp);
+  EditCommands->AddToGridMenu(puGrid);
   connect(GridProgView, &QWidget::customContextMenuRequested, this,
           [this, puGrid](const QPoint& Pos) { puGrid->popup(GridProgView->viewport()->mapToGlobal(Pos)); });
 
@@ -482,6 +493,7 @@ void TfmMain::Refresh() {
     ActProgSetName->setToolTip(S.ActProgSetNameCaption);
   }
   RefreshRecentFiles();
+  if (EditCommands) EditCommands->Refresh();
 }
 
 void TfmMain::RefreshRecentFiles() {

@@ -25,6 +25,7 @@ class THtmlButtonWidget;
 class TLedRowWidget;
 class TLedWidget;
 class TfmProgSave;
+class TEditCommands;
 
 class TfmMain : public QMainWindow, public IAppUi {
   Q_OBJECT
@@ -92,6 +93,8 @@ class TfmMain : public QMainWindow, public IAppUi {
   QAction* ActGridFigureAdd;
   QAction* ActGridFigureDel;
   QAction* ActGridCopyToClipboardAsBmp;
+  // Undo, redo, copy and paste of figures, fill patterns.
+  TEditCommands* EditCommands = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* Event) override;
