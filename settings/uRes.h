@@ -204,5 +204,13 @@ inline const QString rsPatternAlternate = QStringLiteral("Alternance (impaires /
 inline const QString rsPatternBlink = QStringLiteral("Tout allumé / tout éteint (clignotant)");
 inline const QString rsPatternAllOn = QStringLiteral("Tout allumé");
 inline const QString rsPatternAllOff = QStringLiteral("Tout éteint");
+// Short names of the patterns, for "Annuler : motif %1, ...".
+inline const QString rsPatternShortChase = QStringLiteral("chenillard");
+inline const QString rsPatternShortChaseBack = QStringLiteral("chenillard arrière");
+inline const QString rsPatternShortFillEmpty = QStringLiteral("remplissage");
+inline const QString rsPatternShortAlternate = QStringLiteral("alternance");
+inline const QString rsPatternShortBlink = QStringLiteral("clignotant");
+inline const QString rsPatternShortAllOn = QStringLiteral("tout allumé");
+inline const QString rsPatternShortAllOff = QStringLiteral("tout éteint");
 inline const QString rsPatternOk = QStringLiteral("Insérer");
 inline const QString rsPatternCancel = QStringLiteral("Annuler");

@@ -35,6 +35,19 @@ QString TfmPattern::KindText(TPatternKind Kind) {
   return QString();
 }
 
+QString TfmPattern::KindShortText(TPatternKind Kind) {
+  switch (Kind) {
+    case TPatternKind::Chase: return rsPatternShortChase;
+    case TPatternKind::ChaseBack: return rsPatternShortChaseBack;
+    case TPatternKind::FillEmpty: return rsPatternShortFillEmpty;
+    case TPatternKind::Alternate: return rsPatternShortAlternate;
+    case TPatternKind::Blink: return rsPatternShortBlink;
+    case TPatternKind::AllOn: return rsPatternShortAllOn;
+    case TPatternKind::AllOff: return rsPatternShortAllOff;
+  }
+  return QString();
+}
+
 TfmPattern::TfmPattern(QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("fmPattern"));
   setWindowTitle(rsPatternCaption);

@@ -26,6 +26,8 @@ class TfmPattern : public QDialog {
   bool Execute(TPatternSpec& Spec);
   TPatternSpec Spec() const;
   static QString KindText(TPatternKind Kind);
+  // The short name that names the edit in the history.
+  static QString KindShortText(TPatternKind Kind);
 
   TArray1<QToolButton*, OutCount> btnOut;
   QComboBox* cbPatternKind = nullptr;

@@ -280,6 +280,6 @@ void TEditCommands::Pattern() {
   if (!Dlg.Execute(Spec)) return;
   const std::vector<TFigure> Figures = Pattern_Make(Spec);
   if (Figures.empty()) return;
-  const QString Text = rsEditPattern.arg(Dlg.KindText(Spec.Kind)).arg(Figures.size());
+  const QString Text = rsEditPattern.arg(TfmPattern::KindShortText(Spec.Kind)).arg(Figures.size());
   if (!Grid_PutFigures(Figures, Row, false, Text)) AppUi().ShowMessage(rsMsgPatternTooMany.arg(Figures.size()));
 }

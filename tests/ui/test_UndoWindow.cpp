@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -208,6 +209,7 @@ TEST_F(UndoWindowTest, ChaseCopiedBelowItselfUndoneRedoneThenPastedFromTextAndSa
   // A 32-step chase over all outputs in a few clicks.
   RunPattern(0, 100);
   ASSERT_EQ(GridProg.FigureRows(), 32);
+  EXPECT_EQ(Action("ActEditUndo")->text(), "Annuler : motif chenillard, 32 ligne(s)");
   EXPECT_EQ(RowText(1), "10000000000000000000000000000000,100");
   EXPECT_EQ(RowText(32), "00000000000000000000000000000001,100");
   // Copied below itself.
@@ -253,4 +255,26 @@ TEST_F(UndoWindowTest, ChaseCopiedBelowItselfUndoneRedoneThenPastedFromTextAndSa
   EXPECT_TRUE(ProgBank.Progs[1].Modified);
   Key(Qt::Key_Y);
   EXPECT_FALSE(ProgBank.Progs[1].Modified);
+}
+
+TEST_F(UndoWindowTest, PatternDialogStartsFromTheSelectedOutputsAndCancelChangesNothing) {
+  ClickCell(1, 1);
+  ClickCell(1, 1);  // figure 1, all off
+  TGridView* G = Grid();
+  G->selectionModel()->select(QItemSelection(G->model()->index(0, 2), G->model()->index(0, 5)),
+                              QItemSelectionModel::ClearAndSelect);
+  QStringList Seen;
+  OnNextModal([&](QWidget* W) {
+    for (int K : {2, 3, 6, 7})
+      Seen << QString("%1:%2").arg(K).arg(W->findChild<QAbstractButton*>(QString("btnOut%1").arg(K))->isChecked());
+    auto* Steps = W->findChild<QSpinBox*>("edSteps");
+    Seen << QString("chase steps %1").arg(Steps->value());
+    W->findChild<QComboBox*>("cbPatternKind")->setCurrentIndex(2);  // fill and empty
+    Seen << QString("fill steps %1").arg(Steps->value());
+    W->findChild<QAbstractButton*>("btnCancel")->click();
+  });
+  Action("ActGridPattern")->trigger();
+  EXPECT_EQ(Seen, QStringList({"2:0", "3:1", "6:1", "7:0", "chase steps 4", "fill steps 8"}));
+  EXPECT_EQ(GridProg.FigureRows(), 1);
+  EXPECT_EQ(Main->EditCommands->History()->Current()->count(), 2);
 }
