@@ -76,7 +76,11 @@ TEditHistory::TEditHistory(QObject* Parent) : QObject(Parent) {
   EditHistory_Set(this);
 }
 
-TEditHistory::~TEditHistory() { EditHistory_Set(nullptr); }
+TEditHistory::~TEditHistory() {
+  // The stacks go with the history; clearing them says nothing about the programs.
+  FSyncing = true;
+  EditHistory_Set(nullptr);
+}
 
 QUndoStack* TEditHistory::Stack(int IProg) const { return Prog_InRange(IProg) ? FStacks[IProg] : nullptr; }
 
@@ -131,12 +135,9 @@ void TEditHistory::EditEnd() {
   TProgSplice Splice = ProgSplice_Diff(FBefore, Prog_Snapshot(FProg));
   FBefore = TProgState{};
   if (Splice.Empty()) return;
-  const bool Modified = ProgBank.Progs[FProg].Modified;
+  // The edit marked its program; leaving the saved state, the stack says the same.
   FStacks[FProg]->push(new TSpliceCommand(FProg, std::move(Splice), FText, QPoint(FColBefore, FRowBefore),
                                           QPoint(GridProg.Col(), GridProg.Row())));
-  // Every edit marks its program; the stack agrees unless the edit itself was undone to the saved
-  // state, which push cannot be.
-  ProgBank.Progs[FProg].Modified = Modified || !FStacks[FProg]->isClean();
 }
 
 void TEditHistory::ProgReplaced(int IProg) {
