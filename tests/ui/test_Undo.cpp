@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QUndoStack>
@@ -18,6 +20,7 @@
 #include "uGrid.h"
 #include "uGridEdit.h"
 #include "uGridView.h"
+#include "uIni.h"
 #include "uPanel.h"
 #include "uPattern.h"
 #include "uProgs.h"
@@ -393,4 +396,31 @@ TEST_F(UndoTest, CommandsAreRefusedWhileChangesAreNotAllowed) {
   Commands->Refresh();
   EXPECT_TRUE(Commands->ActEditUndo->isEnabled());
   EXPECT_EQ(Commands->ActEditRedo->text(), "Rétablir");
+}
+
+TEST_F(UndoTest, OpeningAProgramFileClearsItsHistoryAndSavingMakesTheCleanState) {
+  QTemporaryDir Dir;
+  const QString File = Dir.filePath("valse.dat");
+  {
+    QFile F(File);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write("[Prog_000]\r\nShortName=Valse\r\nLongName=Valse lente\r\nLine_001=1,250\r\n");
+  }
+  ThreeFigures();
+  GridProgClickCell(1, 5, true);
+  ProgBank.Progs[1].Modified = false;  // nothing to prompt for
+  Ui.OpenAnswers.push_back(File);
+  App_RunCommand(ActFileOpenExecute);
+  EXPECT_EQ(BankText(1), Prog("1|Valse|Valse lente", {F1 + ",250"}));
+  EXPECT_EQ(Stack()->count(), 0);
+  EXPECT_FALSE(Commands->ActEditUndo->isEnabled() && Stack()->canUndo());
+
+  GridProgClickCell(1, 2, true);
+  App_RunCommand(ActFileSaveExecute);  // the program's own file
+  ASSERT_FALSE(ProgBank.Progs[1].Modified);
+  History()->Undo();
+  EXPECT_TRUE(ProgBank.Progs[1].Modified);
+  History()->Redo();
+  EXPECT_FALSE(ProgBank.Progs[1].Modified);
+  EXPECT_EQ(TIniFile(File).ReadString("Prog_000", "Line_001", QString()), BankText(1).section(';', 1));
 }
