@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "uAppUi.h"
+#include "uHistory.h"
 #include "uPanel.h"
 #include "uProgs.h"
 #include "uRes.h"
@@ -48,9 +49,11 @@ void UseFiguresUpTo(TProg& P, int Row) {
   }
 }
 
+}  // namespace
+
 // The first edit of a program that is not loaded loads it. Names the user gave with the names
 // dialog stay; the others become the new program's names.
-void LoadCurrentForEdit() {
+void Grid_LoadCurrentForEdit() {
   TProg* P = CurrentProg();
   if (!P || P->Loaded) return;
   P->Loaded = true;
@@ -60,6 +63,8 @@ void LoadCurrentForEdit() {
   App_GuiRefresh();
 }
 
+namespace {
+void LoadCurrentForEdit() { Grid_LoadCurrentForEdit(); }
 }  // namespace
 
 // ---- TGridProg ----
@@ -234,6 +239,7 @@ void GridProgClickCell(int Row, int Col, bool RealClick) {
   Figure_Refresh(Row);
   if (!Panel.rbProgAllowChange || Col < 1 || Col > OutCount) return;
   if (RealClick) {
+    TEditScope Scope(rsEditToggle.arg(Col).arg(Row));
     if (IsTrailingRow(Row) && GridFull()) {
       AppUi().Beep();
       return;
@@ -254,6 +260,7 @@ void GridProgClickCell(int Row, int Col, bool RealClick) {
 void GridProgKeyDown(int Key) {
   const int Row = GridProg.Row();
   const int Col = GridProg.Col();
+  TEditScope Scope(Col == TGridProg::ColDuration ? rsEditDuration.arg(Row) : rsEditToggle.arg(Col).arg(Row));
   if ((Key == Qt::Key_Up || Key == Qt::Key_Down) && Col == TGridProg::ColDuration) {
     TProg* P = CurrentProg();
     int32_t Duration;
@@ -284,6 +291,7 @@ bool GridProgEditingDone(int Row, const QString& Text) {
     AppUi().Beep();
     return false;
   }
+  TEditScope Scope(rsEditDuration.arg(Row));
   int32_t Duration;
   GridProg.SetCells(TGridProg::ColDuration, Row, Text);
   if (!Grid_ReadDuration(Text, Duration)) {
@@ -307,6 +315,7 @@ void ActGridFigureInsertExecute() {
     AppUi().Beep();
     return;
   }
+  TEditScope Scope(rsEditInsert.arg(GridProg.Row()));
   Grid_InsertRow();
   if (!ProgBank.Loading) {
     SetCurrentModified();
@@ -320,6 +329,7 @@ void ActGridFigureAddExecute() {
     AppUi().Beep();
     return;
   }
+  TEditScope Scope(rsEditAdd);
   Grid_AddRow();
   if (!ProgBank.Loading && !ProgBank.IndexChanging) {
     SetCurrentModified();
@@ -333,6 +343,7 @@ void ActGridFigureAddExecute() {
 
 void ActGridFigureDelExecute() {
   if (IsTrailingRow(GridProg.Row())) return;
+  TEditScope Scope(rsEditDelete.arg(GridProg.Row()));
   Grid_DeleteRow();
   SetCurrentModified();
   // Deleting the only row of a program not yet loaded leaves nothing to load.

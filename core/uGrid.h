@@ -84,6 +84,9 @@ void Grid_DeleteRow();
 void Grid_FromProg(int IProg);
 void Grid_ToProg(int IProg);
 void Figure_Refresh(int IFigure);
+// The first edit of the shown program, when it is not loaded, loads it (keeping names the user
+// gave) and names it as a new program.
+void Grid_LoadCurrentForEdit();
 
 // Reads a duration cell: blanks ignored, empty or "-" read 0, a decimal part is rounded; false for
 // any other text.

@@ -1,8 +1,10 @@
 #include "uSelector.h"
 
 #include <QFileInfo>
+#include <optional>
 
 #include "uAppUi.h"
+#include "uHistory.h"
 #include "uPanel.h"
 #include "uProgs.h"
 #include "uRes.h"
@@ -52,6 +54,9 @@ void Prog_Select(int N) {
 void Prog_SetNames(int N) {
   if (!Prog_InRange(N)) return;
   TProg& P = ProgBank.Progs[N];
+  // Names of the shown program go into its editing history.
+  std::optional<TEditScope> Scope;
+  if (N == ProgBank.Index) Scope.emplace(rsEditNames);
   const QString Caption = rsFmtSetNamesCaption.arg(Fmt3(N));
   QString Value = P.ShortName;
   if (AppUi().InputQuery(Caption, rsSetNamesShortPrompt, Value)) {

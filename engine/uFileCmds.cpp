@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "uGrid.h"
+#include "uHistory.h"
 #include "uIni.h"
 #include "uOutputs.h"
 #include "uPaths.h"
@@ -48,6 +49,7 @@ void OpenGroup(const QString& Path) {
   Progs_LoadGroup(Path);
   // The file may name another interface: the port of the one no longer in use is closed now.
   Outputs_InterfaceChanged();
+  for (int I = 1; I <= ProgCount; ++I) EditHistory_ProgReplaced(I);
   Progs_SetModified(false);
   App_SetTitle(Path);
 }
@@ -128,6 +130,7 @@ void ActFileOpenExecute() {
   const QString Path = AppUi().OpenFileDialog(rsFilterSingleOpen);
   if (Path.isEmpty()) return;
   Progs_LoadSingle(Path, ProgBank.Index);
+  EditHistory_ProgReplaced(ProgBank.Index);
   Grid_FromProg(ProgBank.Index);
   Prefs_AddRecentFile(Path, 1);
 }
@@ -161,12 +164,14 @@ void ActFileSaveAllAsExecute() { SaveAllAs(); }
 void ActProgNewExecute() {
   if (Prog_IsModified(ProgBank.Index) && SavePromptCancelled()) return;
   Prog_New(ProgBank.Index);
+  EditHistory_ProgReplaced(ProgBank.Index);
 }
 
 void JvMRUManager1Click(const QString& Path, int Kind) {
   if (Progs_IsAnyModified() && SavePromptCancelled()) return;
   if (Kind == 1) {
     Progs_LoadSingle(Path, ProgBank.Index);
+    EditHistory_ProgReplaced(ProgBank.Index);
     Grid_FromProg(ProgBank.Index);
   } else if (Kind == 2) {
     OpenGroup(Path);
@@ -180,6 +185,10 @@ void App_RunCommand(const std::function<void()>& Command) {
   try {
     Command();
   } catch (const EWriteError& E) {
+    EditHistory_Sync();
     AppUi().ShowError(E.Message());
+    return;
   }
+  // Saves clear Modified marks: the programs' histories take their saved states from them.
+  EditHistory_Sync();
 }

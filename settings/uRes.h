@@ -304,3 +304,57 @@ inline const QString rsFmtHidError = QStringLiteral("HID Error: %1 %2");
 inline const QString rsFmtUsbTaken = QStringLiteral("USB - Interface prise : %1");
 inline const QString rsFmtUsbReleased = QStringLiteral("USB - Interface rendue : %1");
 inline const QString rsFmtUsbNotAccessible = QStringLiteral("USB - %1 : %2, erreur %3");
+// ---- Editing history, copy and paste of figures, fill patterns ----
+inline const QString rsActUndo = QStringLiteral("Annuler");
+inline const QString rsActRedo = QStringLiteral("Rétablir");
+inline const QString rsFmtActUndo = QStringLiteral("Annuler : %1");
+inline const QString rsFmtActRedo = QStringLiteral("Rétablir : %1");
+inline const QString rsActCopyRows = QStringLiteral("Copier les lignes");
+inline const QString rsActCutRows = QStringLiteral("Couper les lignes");
+inline const QString rsActPasteRows = QStringLiteral("Coller les lignes (au-dessus de la ligne sélectionnée)");
+inline const QString rsActPasteRowsOver = QStringLiteral("Coller les lignes par-dessus (à partir de la ligne sélectionnée)");
+inline const QString rsActPattern = QStringLiteral("Motif...");
+// The names of the edits, shown after "Annuler : " and "Rétablir : ".
+inline const QString rsEditToggle = QStringLiteral("sortie %1, ligne %2");
+inline const QString rsEditDuration = QStringLiteral("durée, ligne %1");
+inline const QString rsEditInsert = QStringLiteral("insertion, ligne %1");
+inline const QString rsEditAdd = QStringLiteral("ajout d'une ligne");
+inline const QString rsEditDelete = QStringLiteral("suppression, ligne %1");
+inline const QString rsEditCut = QStringLiteral("couper %1 ligne(s)");
+inline const QString rsEditPaste = QStringLiteral("coller %1 ligne(s), ligne %2");
+inline const QString rsEditPasteOver = QStringLiteral("coller par-dessus %1 ligne(s), ligne %2");
+inline const QString rsEditPattern = QStringLiteral("motif %1, %2 ligne(s)");
+inline const QString rsEditNames = QStringLiteral("nom du programme");
+inline const QString rsMsgPasteTooMany =
+    QStringLiteral("Impossible de coller %1 ligne(s) : le programme dépasserait 999 lignes. Rien n'a été collé.");
+inline const QString rsMsgPasteNotFigures = QStringLiteral(
+    "Le presse-papiers ne contient pas de lignes de programme.<br>Chaque ligne doit avoir la forme "
+    "32 chiffres 0 ou 1 (sortie 1 en premier), puis une virgule et la durée en ms.");
+inline const QString rsMsgPatternTooMany =
+    QStringLiteral("Impossible d'insérer %1 ligne(s) : le programme dépasserait 999 lignes.");
+// The fill pattern dialog.
+inline const QString rsPatternCaption = QStringLiteral("Motif");
+inline const QString rsPatternOuts = QStringLiteral("Sorties :");
+inline const QString rsPatternAllOuts = QStringLiteral("Toutes");
+inline const QString rsPatternNoOuts = QStringLiteral("Aucune");
+inline const QString rsPatternKind = QStringLiteral("Motif :");
+inline const QString rsPatternSteps = QStringLiteral("Nombre de pas :");
+inline const QString rsPatternDuration = QStringLiteral("Durée de chaque pas (ms) :");
+inline const QString rsPatternInsertAt = QStringLiteral("Les lignes sont insérées au-dessus de la ligne %1.");
+inline const QString rsPatternChase = QStringLiteral("Chenillard (une sortie à la fois, en avant)");
+inline const QString rsPatternChaseBack = QStringLiteral("Chenillard (une sortie à la fois, en arrière)");
+inline const QString rsPatternFillEmpty = QStringLiteral("Remplissage puis vidage");
+inline const QString rsPatternAlternate = QStringLiteral("Alternance (impaires / paires)");
+inline const QString rsPatternBlink = QStringLiteral("Tout allumé / tout éteint (clignotant)");
+inline const QString rsPatternAllOn = QStringLiteral("Tout allumé");
+inline const QString rsPatternAllOff = QStringLiteral("Tout éteint");
+// Short names of the patterns, for "Annuler : motif %1, ...".
+inline const QString rsPatternShortChase = QStringLiteral("chenillard");
+inline const QString rsPatternShortChaseBack = QStringLiteral("chenillard arrière");
+inline const QString rsPatternShortFillEmpty = QStringLiteral("remplissage");
+inline const QString rsPatternShortAlternate = QStringLiteral("alternance");
+inline const QString rsPatternShortBlink = QStringLiteral("clignotant");
+inline const QString rsPatternShortAllOn = QStringLiteral("tout allumé");
+inline const QString rsPatternShortAllOff = QStringLiteral("tout éteint");
+inline const QString rsPatternOk = QStringLiteral("Insérer");
+inline const QString rsPatternCancel = QStringLiteral("Annuler");

@@ -41,6 +41,7 @@
 #include "uSelector.h"
 #include "uUtils.h"
 #include "uUsb.h"
+#include "uUndo.h"
 #include "uWidgets.h"
 
 namespace {
@@ -411,6 +412,9 @@ void TfmMain::BuildMenus() {
   QMenu* Edit = menuBar()->addMenu(rsMenuEdit);
   Edit->setObjectName(QStringLiteral("mnuEdit"));
   Edit->addAction(ActAppOptions);
+  // The editing commands come first in the "Edition" menu.
+  EditCommands = new TEditCommands(this, GridProgView, [this](const std::function<void()>& H) { Handle(H); });
+  EditCommands->AddToEditMenu(Edit);
 
   QMenu* Loop = menuBar()->addMenu(QStringLiteral("Bouclage"));
   Loop->setObjectName(QStringLiteral("mnuLoop"));
@@ -437,6 +441,7 @@ void TfmMain::BuildMenus() {
   puGrid->addAction(ActFileOpen);
   puGrid->addSeparator();
   puGrid->addAction(ActGridCopyToClipboardAsBmp);
+  EditCommands->AddToGridMenu(puGrid);
   connect(GridProgView, &QWidget::customContextMenuRequested, this,
           [this, puGrid](const QPoint& Pos) { puGrid->popup(GridProgView->viewport()->mapToGlobal(Pos)); });
 
@@ -531,6 +536,7 @@ void TfmMain::Refresh() {
   }
   RefreshRecentFiles();
   if (fmOptions) fmOptions->Button1Click();
+  if (EditCommands) EditCommands->Refresh();
 }
 
 void TfmMain::RefreshRecentFiles() {

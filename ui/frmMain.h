@@ -25,6 +25,7 @@ class THtmlButtonWidget;
 class TLedRowWidget;
 class TLedWidget;
 class TfmProgSave;
+class TEditCommands;
 
 class TfmMain : public QMainWindow, public IAppUi {
   Q_OBJECT
@@ -108,6 +109,8 @@ class TfmMain : public QMainWindow, public IAppUi {
   void ActAppOptionsExecute();
   // The about box, created for this showing and freed after it.
   void ActAppAboutExecute();
+  // Undo, redo, copy and paste of figures, fill patterns.
+  TEditCommands* EditCommands = nullptr;
 
  protected:
   void showEvent(QShowEvent* Event) override;

@@ -39,7 +39,10 @@ TEST_F(OptionsTest, MenusEditionAndAideSitAroundBouclage) {
   Start();
   EXPECT_EQ(ActionTexts(Main->menuBar()->actions()), QStringList({"Fichier", "Edition", "Bouclage", "Aide"}));
   const QList<QAction*> Menus = Main->menuBar()->actions();
-  EXPECT_EQ(ActionTexts(Menus[1]->menu()->actions()), QStringList({"Options"}));
+  // The editing commands first, "Options" last.
+  const QStringList Edit = ActionTexts(Menus[1]->menu()->actions());
+  EXPECT_EQ(Edit.mid(0, 2), QStringList({"Annuler", "Rétablir"}));
+  EXPECT_EQ(Edit.last(), "Options");
   EXPECT_EQ(ActionTexts(Menus[3]->menu()->actions()),
             QStringList({"Index de l'aide", "-", "Lisez-moi", "-", "A propos..."}));
   for (const char* Name : {"ActAppOptions", "ActAppHelpIndex", "ActAppReadme", "ActAppAbout", "ActHidEnumerate"}) {
