@@ -7,6 +7,8 @@
 #include <QSpinBox>
 
 #include "OptionsFixture.h"
+#include "uPlayback.h"
+#include "TestBank.h"
 #include "frmProgSave.h"
 #include "uGridView.h"
 #include "uIni.h"
@@ -183,6 +185,13 @@ TEST_F(OptionsSerialTest, SerialChosenInOptionsPlaysOnTheWireAndIsKeptInThePrefe
   Start();
   EXPECT_EQ(Com1.Read(5), "02 00 00 00 00");
   EXPECT_EQ(UserPrefs.LptInterfaceType, "ot32c");
+  // The choice is kept: playing goes to the serial board again.
+  EXPECT_EQ(ProgBank.OutType, ot32c);
+  MakeProg(1, {{"01", 100}});
+  btnProg1Click(1);
+  QTest::mouseClick(Main->findChild<QWidget*>("btnProgOn"), Qt::LeftButton);
+  VrTimer1.Fire();
+  EXPECT_EQ(Com1.Read(5), "02 40 00 00 00");
 }
 
 TEST_F(OptionsTest, NoSerialPortShowsAucunAndNotAccessible) {
