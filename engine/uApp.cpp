@@ -47,8 +47,7 @@ void App_ProcessEnd() {
   // close request sent it already when playback was running and nothing went out since.
   if (ClosingAllOffAt == 0 || ClosingAllOffAt != Outputs_FrameCount()) Outputs_Write(AllOffFigure);
   ClosingAllOffAt = 0;
-  Usb_Release();
-  Com_Done();
+  Outputs_Done();
   PortIO_Done();
 }
 
