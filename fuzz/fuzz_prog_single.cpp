@@ -1,0 +1,32 @@
+// Fuzz target of the single-program reader: any file is read without harm into one program only,
+// and the program read is saved into the same file and read back unchanged.
+#include <memory>
+
+#include "FuzzBank.h"
+#include "FuzzFile.h"
+#include "uProgFiles.h"
+
+namespace {
+constexpr int Target = 3;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  Fuzz_ResetBank();
+  const QString Path = Fuzz_WriteFile(QStringLiteral("single.dat"), Data, Size);
+  Progs_LoadSingle(Path, Target);
+  FUZZ_CHECK(!ProgBank.Loading);
+  for (int I = 1; I <= ProgCount; ++I)
+    if (I != Target) FUZZ_CHECK(!ProgBank.Progs[I].Loaded && !ProgBank.Progs[I].Figures[1].Used);
+  const TOutType OutType = ProgBank.OutType;
+
+  const auto Read = std::make_unique<TProg>(ProgBank.Progs[Target]);
+  FUZZ_CHECK(Read->Loaded == Read->Figures[1].Used);
+  FUZZ_CHECK(!Read->Loaded || Read->FileName == Path);
+
+  Progs_SaveSingle(Path, Target);
+  Fuzz_ResetBank();
+  ProgBank.OutType = OutType;
+  Progs_LoadSingle(Path, Target);
+  FUZZ_CHECK(Fuzz_SameProgram(*Read, ProgBank.Progs[Target], false));
+  return 0;
+}
