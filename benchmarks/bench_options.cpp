@@ -2,7 +2,7 @@
 // and the first showing, as the Options command does before the user sees it.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include "frmOptions.h"
 #include "uCom.h"
@@ -23,7 +23,7 @@ void BM_OptionsOpen(benchmark::State& State) {
     TfmOptions Dialog;
     Dialog.Options_Get();
     Dialog.show();
-    QApplication::processEvents();
+    QCoreApplication::processEvents();
     benchmark::DoNotOptimize(Dialog.isVisible());
   }
   Com_SetDeviceResolver({});

@@ -3,22 +3,22 @@
 
 #include <algorithm>
 
-std::vector<TFigure> Pattern_Make(const TPatternSpec& Spec) {
+std::vector<TFigure> Pattern_Make(const TPatternRequest& Request) {
   std::vector<int> Outs;
-  for (int K : Spec.Outs)
+  for (int K : Request.Outs)
     if (K >= 1 && K <= OutCount && std::find(Outs.begin(), Outs.end(), K) == Outs.end()) Outs.push_back(K);
   std::vector<TFigure> Figures;
   const int M = static_cast<int>(Outs.size());
-  if (Spec.Steps <= 0) return Figures;
-  if (M == 0 && Spec.Kind != TPatternKind::AllOff) return Figures;
-  Figures.reserve(static_cast<size_t>(Spec.Steps));
-  for (int S = 0; S < Spec.Steps; ++S) {
+  if (Request.Steps <= 0) return Figures;
+  if (M == 0 && Request.Kind != TPatternKind::AllOff) return Figures;
+  Figures.reserve(static_cast<size_t>(Request.Steps));
+  for (int S = 0; S < Request.Steps; ++S) {
     TFigure F;
     F.Used = true;
-    F.Duration = Spec.Duration;
+    F.Duration = Request.Duration;
     // On(i): the output at place i (0-based) of the list is on.
     auto On = [&](int I) { F.Outs[Outs[static_cast<size_t>(I)]] = true; };
-    switch (Spec.Kind) {
+    switch (Request.Kind) {
       case TPatternKind::Chase:
         On(S % M);
         break;

@@ -16,7 +16,7 @@ enum class TPatternKind {
   AllOff,     // every step all off
 };
 
-struct TPatternSpec {
+struct TPatternRequest {
   TPatternKind Kind = TPatternKind::Chase;
   std::vector<int> Outs;  // output numbers 1..32, in the pattern's order
   int Steps = 0;
@@ -25,4 +25,4 @@ struct TPatternSpec {
 
 // The pattern's figures, one per step, each with the given duration; outputs that are not named
 // stay off. Output numbers outside 1..32 are left out; no outputs or no steps give no figures.
-std::vector<TFigure> Pattern_Make(const TPatternSpec& Spec);
+std::vector<TFigure> Pattern_Make(const TPatternRequest& Request);

@@ -133,8 +133,8 @@ std::vector<int> TfmPattern::Outs() const {
 
 void TfmPattern::SetRow(int Row) { lblInsertAt->setText(rsPatternInsertAt.arg(Row)); }
 
-TPatternSpec TfmPattern::Spec() const {
-  TPatternSpec S;
+TPatternRequest TfmPattern::Request() const {
+  TPatternRequest S;
   S.Kind = static_cast<TPatternKind>(cbPatternKind->currentData().toInt());
   S.Outs = Outs();
   S.Steps = edSteps->value();
@@ -158,8 +158,8 @@ void TfmPattern::UpdateSteps() {
   edSteps->setValue(Steps);
 }
 
-bool TfmPattern::Execute(TPatternSpec& Spec) {
+bool TfmPattern::Execute(TPatternRequest& Request) {
   if (exec() != QDialog::Accepted) return false;
-  Spec = this->Spec();
+  Request = this->Request();
   return true;
 }

@@ -22,9 +22,9 @@ class TfmPattern : public QDialog {
   std::vector<int> Outs() const;
   // The row above which the figures go, shown to the user.
   void SetRow(int Row);
-  // Shows the dialog; true with Spec filled when the user confirmed.
-  bool Execute(TPatternSpec& Spec);
-  TPatternSpec Spec() const;
+  // Shows the dialog; true with Request filled when the user confirmed.
+  bool Execute(TPatternRequest& Request);
+  TPatternRequest Request() const;
   static QString KindText(TPatternKind Kind);
   // The short name that names the edit in the history.
   static QString KindShortText(TPatternKind Kind);

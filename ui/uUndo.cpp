@@ -277,10 +277,10 @@ void TEditCommands::Pattern() {
   }
   Dlg.SetOuts(Outs);
   Dlg.SetRow(Row);
-  TPatternSpec Spec;
-  if (!Dlg.Execute(Spec)) return;
-  const std::vector<TFigure> Figures = Pattern_Make(Spec);
+  TPatternRequest Request;
+  if (!Dlg.Execute(Request)) return;
+  const std::vector<TFigure> Figures = Pattern_Make(Request);
   if (Figures.empty()) return;
-  const QString Text = rsEditPattern.arg(TfmPattern::KindShortText(Spec.Kind)).arg(Figures.size());
+  const QString Text = rsEditPattern.arg(TfmPattern::KindShortText(Request.Kind)).arg(Figures.size());
   if (!Grid_PutFigures(Figures, Row, false, Text)) AppUi().ShowMessage(rsMsgPatternTooMany.arg(Figures.size()));
 }
