@@ -1,6 +1,7 @@
 // The whole sequencer without a window: shared records reset, a scripted user interface, the
-// parallel port on the recording backend (waits recorded, not waited), no serial device unless a test
-// maps one, and the files beside a temporary "executable".
+// playback timer on a manual clock (tests move time by hand), the parallel port on the recording
+// backend (waits recorded, not waited), no serial device unless a test maps one, and the files beside
+// a temporary "executable".
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "uUsb.h"
 #include "uApp.h"
 #include "uCom.h"
+#include "uClock.h"
 #include "uComLine.h"
 #include "uDebug.h"
 #include "uFileCmds.h"
@@ -36,6 +38,7 @@ class EngineTest : public ::testing::Test, protected TTestDir {
   TScriptedUiScope Scope;
   TScriptedUi& Ui = Scope.Ui;
   TPortIORecording* Port = nullptr;
+  std::shared_ptr<TManualClock> Clock = std::make_shared<TManualClock>();
   // Called at every parallel-port wait, as an event that the wait processes would be.
   std::function<void()> OnWait;
 
@@ -47,6 +50,7 @@ class EngineTest : public ::testing::Test, protected TTestDir {
     Grid_Init();
     fmProgSave = TProgSaveForm{};
     VrTimer1.Reset();
+    VrTimer1.SetClock(Clock);
     Lpt_Reset();
     Outputs_Reset();
     Com_Reset();
@@ -68,6 +72,7 @@ class EngineTest : public ::testing::Test, protected TTestDir {
 
   void TearDown() override {
     VrTimer1.Reset();
+    VrTimer1.SetClock(nullptr);
     Debug_Close();
     Lpt_SetWaitHook({});
     Com_Reset();
