@@ -100,9 +100,9 @@ void Progs_Init() {
   }
   // The user's start-up show, or else the installation's example (read only: a save asks for a name).
   if (QFileInfo(DefaultGroupFileName).isFile() || ExampleGroupFileName.isEmpty()) {
-    Progs_LoadGroup(DefaultGroupFileName);
+    FileCmd_LoadGroup(DefaultGroupFileName);
   } else if (QFileInfo(ExampleGroupFileName).isFile()) {
-    Progs_LoadGroup(ExampleGroupFileName);
+    FileCmd_LoadGroup(ExampleGroupFileName);
     ProgBank.FileName.clear();
     Panel.Caption = rsAppTitle;
   }
