@@ -16,6 +16,7 @@
 #include "uCom.h"
 #include "uComLine.h"
 #include "uFileCmds.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uGridView.h"
 #include "uLPT.h"

@@ -10,6 +10,7 @@
 #include "uDebug.h"
 #include "uFileCmds.h"
 #include "uFrame.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uIni.h"
 #include "uLPT.h"

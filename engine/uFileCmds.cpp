@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uHistory.h"
 #include "uIni.h"
@@ -16,7 +17,7 @@
 #include "uPrefs.h"
 #include "uProgFiles.h"
 #include "uRes.h"
-#include "uSelector.h"
+#include "uPanel.h"
 
 TProgSaveForm fmProgSave;
 
@@ -204,7 +205,9 @@ void ActFileSaveAllAsExecute() { SaveAllAs(); }
 
 void ActProgNewExecute() {
   if (Prog_IsModified(ProgBank.Index) && SavePromptCancelled()) return;
+  Grid_Init();
   Prog_New(ProgBank.Index);
+  Prog_RefreshButton(ProgBank.Index);
   EditHistory_ProgReplaced(ProgBank.Index);
 }
 

@@ -31,6 +31,7 @@
 #include "uApp.h"
 #include "uFileCmds.h"
 #include "uFrame.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uGridView.h"
 #include "uOptions.h"

@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "ScriptedUi.h"
 #include "TestBank.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uPanel.h"
 #include "uProgs.h"

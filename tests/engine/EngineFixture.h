@@ -22,6 +22,7 @@
 #include "uComLine.h"
 #include "uDebug.h"
 #include "uFileCmds.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uLPT.h"
 #include "uOutputs.h"

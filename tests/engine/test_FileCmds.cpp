@@ -304,3 +304,17 @@ TEST_F(FileCmdsTest, ReadsAndWritesShowTheirResultInTheWindow) {
   EXPECT_EQ(Watch.BusyDepth, 0);
   AppUi_Set(&Ui);
 }
+
+TEST_F(FileCmdsTest, NewProgramEmptiesGridClearsModifiedAndForgetsItsFile) {
+  MakeProg(1, {{"1", 100}, {"01", 200}});
+  btnProg1Click(1);
+  ProgBank.Progs[1].Modified = true;
+  ProgBank.Progs[1].FileName = "/show/a.dat";
+  Ui.OnProgSave = [] { return TModalResult::mrIgnore; };
+  ActProgNewExecute();
+  EXPECT_EQ(GridProg.RowCount(), 2);
+  EXPECT_FALSE(ProgBank.Progs[1].Loaded);
+  EXPECT_FALSE(ProgBank.Progs[1].Modified);
+  EXPECT_TRUE(ProgBank.Progs[1].FileName.isEmpty());  // a save asks for a name, never overwrites the old file
+  EXPECT_EQ(Panel.btnProg[1].Color, clRed);  // selected and not loaded
+}

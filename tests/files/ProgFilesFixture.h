@@ -13,6 +13,7 @@
 #include "ScriptedUi.h"
 #include "TestBank.h"
 #include "TestDir.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uPanel.h"
 #include "uProgFiles.h"

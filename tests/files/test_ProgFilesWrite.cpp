@@ -8,6 +8,7 @@
 #include "uIni.h"
 #include "uRes.h"
 #include "uSelector.h"
+#include "uPanel.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "uApp.h"
 #include "uCom.h"
 #include "uComLine.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uGridView.h"
 #include "uIni.h"
