@@ -45,6 +45,7 @@ struct TWindow {
     Lpt_SetWaitHook([this](uint32_t) {});
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
     Main = std::make_unique<TfmMain>();
+    Main->Start();
     Main->show();
     for (int N = 1; N <= 2; ++N) {
       TProg& P = ProgBank.Progs[N];

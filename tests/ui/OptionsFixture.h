@@ -126,6 +126,7 @@ class OptionsTest : public ::testing::Test {
   void Start() {
     Com_DetectPorts();
     Main = std::make_unique<TfmMain>();
+    Main->Start();
     Main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
     QApplication::setActiveWindow(Main.get());

@@ -54,6 +54,7 @@ class UndoWindowTest : public ::testing::Test {
     Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
     Main = std::make_unique<TfmMain>();
+    Main->Start();
     Main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
     QApplication::setActiveWindow(Main.get());
