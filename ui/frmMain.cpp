@@ -419,9 +419,3 @@ void TfmMain::BuildMenus() {
   connect(Background, &QWidget::customContextMenuRequested, this,
           [this, puMain](const QPoint& Pos) { puMain->popup(Background->mapToGlobal(Pos)); });
 }
-
-void TfmMain::PlaceGrid() {
-  // The grid is anchored to all four sides of the window, reaching its right edge as in the design.
-  GridProgView->setGeometry(8, 248, std::max(100, Background->width() - 8), std::max(60, Background->height() - 256));
-}
-

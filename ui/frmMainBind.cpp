@@ -209,3 +209,8 @@ bool TfmMain::eventFilter(QObject* Watched, QEvent* Event) {
   }
   return QMainWindow::eventFilter(Watched, Event);
 }
+
+void TfmMain::PlaceGrid() {
+  // The grid is anchored to all four sides of the window, reaching its right edge as in the design.
+  GridProgView->setGeometry(8, 248, std::max(100, Background->width() - 8), std::max(60, Background->height() - 256));
+}
