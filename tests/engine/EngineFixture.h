@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "ResetAll.h"
 #include "QtPrinters.h"
 #include "ScriptedUi.h"
 #include "TestBank.h"
@@ -45,21 +46,9 @@ class EngineTest : public ::testing::Test, protected TTestDir {
 
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Progs_ResetAll();
-    Panel_Reset();
-    UserPrefs = TUserPrefs{};
-    Grid_Init();
-    fmProgSave = TProgSaveForm{};
-    VrTimer1.Reset();
+    Test_ResetGlobals();
     VrTimer1.SetClock(Clock);
-    Lpt_Reset();
-    Outputs_Reset();
-    Com_Reset();
-    Com_SetOpenWait(0);
-    Com_SetDeviceResolver([](int) { return QString(); });
     Port = &PortIO_UseRecording(true);
-    // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
-    Usb_SetBackend(std::make_unique<TFakeHidBackend>());
     Lpt_SetWaitHook([this](uint32_t Ms) {
       Port->Wait(Ms);
       if (OnWait) {

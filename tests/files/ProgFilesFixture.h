@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "ResetAll.h"
 #include "ScriptedUi.h"
 #include "TestBank.h"
 #include "TestDir.h"
@@ -43,9 +44,7 @@ class ProgFilesTest : public ::testing::Test, protected TTestDir {
 
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Progs_ResetAll();
-    Panel_Reset();
-    Grid_Init();
+    Test_ResetGlobals();
     AppUi_Set(&Ui);
   }
   void TearDown() override {

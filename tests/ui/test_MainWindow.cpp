@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ResetAll.h"
 #include "QtPrinters.h"
 #include "frmMain.h"
 #include "uHidFake.h"
@@ -46,15 +47,8 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<TfmMain> Main;
 
   void SetUp() override {
-    Progs_ResetAll();
-    UserPrefs = TUserPrefs{};
-    VrTimer1.Reset();
-    Lpt_Reset();
-    Com_Reset();
-    Com_SetDeviceResolver([](int) { return QString(); });
+    Test_ResetGlobals();
     Port = &PortIO_UseRecording(true);
-    // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
-    Usb_SetBackend(std::make_unique<TFakeHidBackend>());
     Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
     Main = std::make_unique<TfmMain>();

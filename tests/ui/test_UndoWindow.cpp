@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include "ResetAll.h"
 #include "QtPrinters.h"
 #include "frmMain.h"
 #include "uApp.h"
@@ -44,12 +45,7 @@ class UndoWindowTest : public ::testing::Test {
   std::unique_ptr<TfmMain> Main;
 
   void SetUp() override {
-    Progs_ResetAll();
-    UserPrefs = TUserPrefs{};
-    VrTimer1.Reset();
-    Lpt_Reset();
-    Com_Reset();
-    Com_SetDeviceResolver([](int) { return QString(); });
+    Test_ResetGlobals();
     Port = &PortIO_UseRecording(true);
     Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
