@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   int Result = 0;
   {
     TfmMain Main;
+    Main.Start();
     // SIGTERM, SIGINT and SIGHUP close the window as the user's close does, with nobody to answer:
     // open dialogs are dismissed and the close is asked again until the window has gone.
     TCloseSignals Signals;

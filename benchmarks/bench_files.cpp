@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uPanel.h"
 #include "uProgFiles.h"

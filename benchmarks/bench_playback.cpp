@@ -16,6 +16,7 @@
 #include "uCom.h"
 #include "uComLine.h"
 #include "uFileCmds.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uGridView.h"
 #include "uLPT.h"
@@ -44,6 +45,7 @@ struct TWindow {
     Lpt_SetWaitHook([this](uint32_t) {});
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
     Main = std::make_unique<TfmMain>();
+    Main->Start();
     Main->show();
     for (int N = 1; N <= 2; ++N) {
       TProg& P = ProgBank.Progs[N];

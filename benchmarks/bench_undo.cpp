@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "uAppUi.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uGridEdit.h"
 #include "uGridView.h"

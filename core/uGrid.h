@@ -79,36 +79,11 @@ extern TGridProg GridProg;
 // Grid operations.
 void Grid_Init();
 void Grid_AddRow();
-void Grid_InsertRow();
-void Grid_DeleteRow();
-void Grid_FromProg(int IProg);
 void Grid_ToProg(int IProg);
-void Figure_Refresh(int IFigure);
-// The first edit of the shown program, when it is not loaded, loads it (keeping names the user
-// gave) and names it as a new program.
-void Grid_LoadCurrentForEdit();
+// A toggle, an edit or a row command on the trailing row would create figure 1000.
+inline bool Grid_Full() { return GridProg.FigureRows() >= TGridProg::MaxFigures; }
 
 // Reads a duration cell: blanks ignored, empty or "-" read 0, a decimal part is rounded; false for
 // any other text.
 bool Grid_ReadDuration(const QString& Text, int32_t& Value);
 
-// Editing events of the grid.
-void GridProgClickCell(int Row, int Col, bool RealClick);
-void GridProgKeyDown(int Key);            // Qt::Key value, for the current cell, before the grid moves
-void GridProgCellChanging(int Col, int Row);  // the cursor moves to (Col, Row)
-bool GridProgCanEditCell(int Row, int Col);
-// An edit of a duration cell ended with Text; false when the text was refused.
-bool GridProgEditingDone(int Row, const QString& Text);
-
-// Row commands.
-void ActGridFigureInsertExecute();
-void ActGridFigureAddExecute();
-void ActGridFigureDelExecute();
-
-// Cell colours (background and text); Default means the toolkit's own.
-constexpr TColor clDefault = 0xFF000000;
-struct TCellColors {
-  TColor Background = clDefault;
-  TColor Text = clDefault;
-};
-TCellColors GridProgGetCellColor(int Row, int Col);

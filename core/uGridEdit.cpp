@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uHistory.h"
 

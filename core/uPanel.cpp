@@ -1,4 +1,8 @@
+// The front panel's state, its reset and the derivations of the general refresh; the program buttons,
+// the selection and the window title.
 #include "uPanel.h"
+
+#include <QFileInfo>
 
 #include "uAppUi.h"
 #include "uRes.h"
@@ -55,4 +59,40 @@ void Panel_ToggleForcedLed(int Index) {
 void Panel_SetForcedMultiSelect(bool Value) {
   if (Panel.ledsOutForcedMultiSelect && !Value) Panel.ledsOutForced = TLedRow{};
   Panel.ledsOutForcedMultiSelect = Value;
+}
+
+void Prog_RefreshButton(int N) {
+  if (!Prog_InRange(N)) return;
+  const bool Loaded = ProgBank.Progs[N].Loaded;
+  THtmlButton& B = Panel.btnProg[N];
+  // Names are the user's text, not markup: "<", "&" and quotes in them are shown as typed.
+  const QString Short = Prog_ShortLabel(N).toHtmlEscaped();
+  const QString Long = Prog_LongLabel(N).toHtmlEscaped();
+  B.Caption = rsBtnProgCaption1 + (Loaded ? QStringLiteral("\"#0000FF\"") : QStringLiteral("\"#EFDFDF\"")) +
+              rsBtnProgCaption3 + QString::number(N) + rsBtnProgCaption5 + rsBtnProgCaption6 + Short +
+              rsBtnProgCaption8;
+  B.Hint = rsBtnProgHint1 + Fmt3(N) + rsBtnProgHint3 + rsBtnProgHint4 +
+           (Loaded ? rsBtnProgHintLoaded : rsBtnProgHintNotLoaded) + Long + QStringLiteral(" (") + Short +
+           QStringLiteral(")") + rsFontEnd;
+  if (N == ProgBank.Index)
+    B.Color = Loaded ? clLime : clRed;
+  else
+    B.Color = clSilver;
+}
+
+void Progs_ResetButtonColors() {
+  for (int N = 1; N <= ProgCount; ++N) Panel.btnProg[N].Color = clSilver;
+}
+
+void Prog_Select(int N) {
+  if (!Prog_InRange(N)) return;
+  ProgBank.Index = N;
+  ProgBank.FigureIndexRun = 1;
+  Panel.ActProgSetNameCaption = rsFmtActProgSetName.arg(Fmt3(N));
+  App_GuiRefresh();
+}
+
+void App_SetTitle(const QString& FileName) {
+  ProgBank.FileName = FileName;
+  Panel.Caption = rsFmtAppTitle.arg(QFileInfo(FileName).fileName());
 }

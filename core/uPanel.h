@@ -101,3 +101,12 @@ void App_GuiRefresh();
 void Panel_ToggleForcedLed(int Index);
 // Multi-select of the forcing row; switching it from on to off puts out every LED.
 void Panel_SetForcedMultiSelect(bool Value);
+
+// Caption, hint and colour of program N's button.
+void Prog_RefreshButton(int N);
+// All eight program buttons silver.
+void Progs_ResetButtonColors();
+// Makes program N the current one at position 1 and recaptions the naming command.
+void Prog_Select(int N);
+// Records the group file and shows its name in the window title.
+void App_SetTitle(const QString& FileName);

@@ -1,9 +1,8 @@
+// The program bank and its operations, and the interface types.
 #include "uProgs.h"
 
 #include <algorithm>
 
-#include "uGrid.h"
-#include "uSelector.h"
 
 TProgs ProgBank;
 TFigure AllOffFigure;
@@ -68,10 +67,8 @@ void Prog_ClearFigures(int N) {
 }
 
 void Prog_New(int N) {
-  Grid_Init();
   Prog_Clear(N);
   Prog_SetFileName(N, QString());
-  Prog_RefreshButton(N);
   Prog_SetModified(N, false);
 }
 

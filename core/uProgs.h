@@ -87,8 +87,8 @@ void Prog_SetFileName(int N, const QString& Name);
 void Prog_Clear(int N);
 // Every figure unused with all outputs off; durations stay.
 void Prog_ClearFigures(int N);
-// Empties the grid, clears program N and forgets its file (a new program has none, so saving it asks
-// for a name), refreshes its button and clears its Modified flag.
+// Clears program N and forgets its file (a new program has none, so saving it asks for a name), and
+// clears its Modified flag. The new-program command empties the grid and refreshes the button.
 void Prog_New(int N);
 
 // Figures 1..Last of program N in use: a figure that becomes used makes every figure before it

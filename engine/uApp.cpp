@@ -10,6 +10,7 @@
 #include "uDebug.h"
 #include "uFileCmds.h"
 #include "uFrame.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uIni.h"
 #include "uLPT.h"
@@ -99,9 +100,9 @@ void Progs_Init() {
   }
   // The user's start-up show, or else the installation's example (read only: a save asks for a name).
   if (QFileInfo(DefaultGroupFileName).isFile() || ExampleGroupFileName.isEmpty()) {
-    Progs_LoadGroup(DefaultGroupFileName);
+    FileCmd_LoadGroup(DefaultGroupFileName);
   } else if (QFileInfo(ExampleGroupFileName).isFile()) {
-    Progs_LoadGroup(ExampleGroupFileName);
+    FileCmd_LoadGroup(ExampleGroupFileName);
     ProgBank.FileName.clear();
     Panel.Caption = rsAppTitle;
   }

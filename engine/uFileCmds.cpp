@@ -1,3 +1,4 @@
+// The file commands: open and save, the save prompt, the recent files, and what the window shows of a read or a write.
 #include "uFileCmds.h"
 
 #include <QFileInfo>
@@ -5,18 +6,59 @@
 #include <utility>
 #include <vector>
 
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uHistory.h"
 #include "uIni.h"
 #include "uOutputs.h"
+#include "uPanel.h"
 #include "uPaths.h"
 #include "uPlayback.h"
 #include "uPrefs.h"
 #include "uProgFiles.h"
 #include "uRes.h"
-#include "uSelector.h"
+#include "uPanel.h"
 
 TProgSaveForm fmProgSave;
+
+bool FileCmd_LoadGroup(const QString& FileName) {
+  bool Read;
+  {
+    TBusyCursor Busy;
+    Read = Progs_LoadGroup(FileName);
+    if (!Read) return false;
+    for (int I = 1; I <= ProgCount; ++I) Prog_RefreshButton(I);
+    App_SetTitle(FileName);
+  }
+  App_GuiRefresh();
+  return Read;
+}
+
+bool FileCmd_LoadSingle(const QString& FileName, int IProg) {
+  {
+    TBusyCursor Busy;
+    if (!Progs_LoadSingle(FileName, IProg)) return false;
+    Prog_RefreshButton(IProg);
+  }
+  App_GuiRefresh();
+  return true;
+}
+
+void FileCmd_SaveGroup(const QString& FileName) {
+  TBusyCursor Busy;
+  Progs_SaveGroup(FileName);
+  App_SetTitle(FileName);
+}
+
+void FileCmd_SaveSingle(const QString& FileName, int IProg) {
+  TBusyCursor Busy;
+  Progs_SaveSingle(FileName, IProg);
+}
+
+void FileCmd_SaveSelection(const QString& FileName, const std::vector<int>& IProgs) {
+  TBusyCursor Busy;
+  Progs_SaveSelection(FileName, IProgs);
+}
 
 namespace {
 
@@ -31,7 +73,7 @@ bool SavePromptCancelled() { return ProgSave_Offer() == TModalResult::mrCancel; 
 bool SaveAllAs() {
   const QString Path = AppUi().SaveFileDialog(rsFilterGroupSave);
   if (Path.isEmpty()) return false;
-  Progs_SaveGroup(Path);
+  FileCmd_SaveGroup(Path);
   Prefs_AddRecentFile(Path, 2);
   return true;
 }
@@ -46,7 +88,7 @@ void OpenGroupAndSelect(const QString& Path) {
 }
 
 void OpenGroup(const QString& Path) {
-  Progs_LoadGroup(Path);
+  FileCmd_LoadGroup(Path);
   // The file may name another interface: the port of the one no longer in use is closed now.
   Outputs_InterfaceChanged();
   for (int I = 1; I <= ProgCount; ++I) EditHistory_ProgReplaced(I);
@@ -75,7 +117,7 @@ bool ProgSave_btnSaveClick() {
   if (fmProgSave.rbSaveAll) {
     const QString Name = fmProgSave.edFileNameProgAll;
     if (FileExists(Name) && !IsDefaultGroupFile(Name)) {
-      Progs_SaveGroup(Name);
+      FileCmd_SaveGroup(Name);
       return true;
     }
     return SaveAllAs();
@@ -101,9 +143,9 @@ bool ProgSave_btnSaveClick() {
   }
   for (const auto& [Name, Progs] : Files) {
     if (Progs.size() == 1)
-      Progs_SaveSingle(Name, Progs.front());
+      FileCmd_SaveSingle(Name, Progs.front());
     else
-      Progs_SaveSelection(Name, Progs);
+      FileCmd_SaveSelection(Name, Progs);
   }
   return All;
 }
@@ -129,7 +171,7 @@ void ActFileOpenExecute() {
   if (Prog_IsModified(ProgBank.Index) && SavePromptCancelled()) return;
   const QString Path = AppUi().OpenFileDialog(rsFilterSingleOpen);
   if (Path.isEmpty()) return;
-  Progs_LoadSingle(Path, ProgBank.Index);
+  FileCmd_LoadSingle(Path, ProgBank.Index);
   EditHistory_ProgReplaced(ProgBank.Index);
   Grid_FromProg(ProgBank.Index);
   Prefs_AddRecentFile(Path, 1);
@@ -139,7 +181,7 @@ void ActFileSaveExecute() {
   if (!Prog_InRange(ProgBank.Index)) return;
   const QString Name = ProgBank.Progs[ProgBank.Index].FileName;
   if (FileExists(Name))
-    Progs_SaveSingle(Name, ProgBank.Index);
+    FileCmd_SaveSingle(Name, ProgBank.Index);
   else
     ActFileSaveAsExecute();
 }
@@ -147,14 +189,14 @@ void ActFileSaveExecute() {
 void ActFileSaveAsExecute() {
   const QString Path = AppUi().SaveFileDialog(rsFilterSingleSave);
   if (Path.isEmpty()) return;
-  Progs_SaveSingle(Path, ProgBank.Index);
+  FileCmd_SaveSingle(Path, ProgBank.Index);
   Prefs_AddRecentFile(Path, 1);
 }
 
 void ActFileSaveAllExecute() {
   const QString Name = ProgBank.FileName;
   if (FileExists(Name) && !IsDefaultGroupFile(Name))
-    Progs_SaveGroup(Name);
+    FileCmd_SaveGroup(Name);
   else
     ActFileSaveAllAsExecute();
 }
@@ -163,14 +205,16 @@ void ActFileSaveAllAsExecute() { SaveAllAs(); }
 
 void ActProgNewExecute() {
   if (Prog_IsModified(ProgBank.Index) && SavePromptCancelled()) return;
+  Grid_Init();
   Prog_New(ProgBank.Index);
+  Prog_RefreshButton(ProgBank.Index);
   EditHistory_ProgReplaced(ProgBank.Index);
 }
 
 void JvMRUManager1Click(const QString& Path, int Kind) {
   if (Progs_IsAnyModified() && SavePromptCancelled()) return;
   if (Kind == 1) {
-    Progs_LoadSingle(Path, ProgBank.Index);
+    FileCmd_LoadSingle(Path, ProgBank.Index);
     EditHistory_ProgReplaced(ProgBank.Index);
     Grid_FromProg(ProgBank.Index);
   } else if (Kind == 2) {

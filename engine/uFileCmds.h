@@ -4,10 +4,20 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "uAppUi.h"
 #include "uArray.h"
 #include "uProgs.h"
+
+// The file readers and writers with what the window shows of them: the busy cursor while the file
+// is read or written, the program buttons, the title (which records the bank's group file), and a
+// refresh after a read. A load returns false when there was nothing to read.
+bool FileCmd_LoadGroup(const QString& FileName);
+bool FileCmd_LoadSingle(const QString& FileName, int IProg);
+void FileCmd_SaveGroup(const QString& FileName);          // throws EWriteError
+void FileCmd_SaveSingle(const QString& FileName, int IProg);  // throws EWriteError
+void FileCmd_SaveSelection(const QString& FileName, const std::vector<int>& IProgs);  // throws EWriteError
 
 // The save prompt's contents, shown by the window's dialog.
 struct TProgSaveForm {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "uDebug.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uOutputs.h"
 #include "uPanel.h"

@@ -4,6 +4,7 @@
 #include "uCom.h"
 #include "uDebug.h"
 #include "uFrame.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uLPT.h"
 #include "uOutputs.h"

@@ -1,7 +1,6 @@
+// The playback timer: enabling, interval and ticks over an injectable clock.
 #include "uTimer.h"
 
-#include <QMetaObject>
-#include <QObject>
 #include <climits>
 
 TVrTimer VrTimer1;
@@ -12,61 +11,32 @@ TVrTimer::~TVrTimer() { Reset(); }
 
 bool TVrTimer::Usable(uint32_t Interval) { return Interval != 0 && Interval <= static_cast<uint32_t>(INT_MAX); }
 
+ITimerClock& TVrTimer::Clock() {
+  if (!FClock) FClock = std::make_shared<TThreadClock>();
+  return *FClock;
+}
+
+void TVrTimer::SetClock(std::shared_ptr<ITimerClock> Clock) {
+  if (FClock) FClock->Stop();
+  FClock = std::move(Clock);
+  if (FArmed) Arm();
+}
+
 void TVrTimer::Arm() {
   if (!FEnabled || FInTick || !Usable(FInterval)) {
     Disarm();
     return;
   }
-  if (!FReceiver) FReceiver = std::make_unique<QObject>();
-  {
-    std::lock_guard<std::mutex> Lock(FMutex);
-    FDeadline = TClock::now() + std::chrono::milliseconds(FInterval);
-    FDeadlineSet = true;
-    ++FGeneration;
-    if (!FThread.joinable()) {
-      FQuit = false;
-      FThread = std::thread([this] { Run(); });
-    }
-  }
   FArmed = true;
-  FWake.notify_one();
+  Clock().Arm(FInterval, [this] {
+    FArmed = false;
+    Fire();
+  });
 }
 
 void TVrTimer::Disarm() {
   FArmed = false;
-  {
-    std::lock_guard<std::mutex> Lock(FMutex);
-    FDeadlineSet = false;
-    ++FGeneration;
-  }
-  FWake.notify_one();
-}
-
-// The clock's thread: waits for the deadline of the current arming, then hands the tick to the
-// user-interface thread.
-void TVrTimer::Run() {
-  std::unique_lock<std::mutex> Lock(FMutex);
-  while (!FQuit) {
-    if (!FDeadlineSet) {
-      FWake.wait(Lock);
-      continue;
-    }
-    const uint64_t Generation = FGeneration;
-    const TClock::time_point Deadline = FDeadline;
-    FWake.wait_until(Lock, Deadline, [&] { return FQuit || FGeneration != Generation; });
-    if (FQuit || FGeneration != Generation) continue;
-    FDeadlineSet = false;
-    QMetaObject::invokeMethod(FReceiver.get(), [this, Generation] { Deliver(Generation); }, Qt::QueuedConnection);
-  }
-}
-
-void TVrTimer::Deliver(uint64_t Generation) {
-  {
-    std::lock_guard<std::mutex> Lock(FMutex);
-    if (Generation != FGeneration) return;  // disarmed or re-armed since
-  }
-  FArmed = false;
-  Fire();
+  if (FClock) FClock->Disarm();
 }
 
 void TVrTimer::SetEnabled(bool Value) {
@@ -96,15 +66,7 @@ void TVrTimer::Fire() {
 }
 
 void TVrTimer::Reset() {
-  {
-    std::lock_guard<std::mutex> Lock(FMutex);
-    FQuit = true;
-    FDeadlineSet = false;
-    ++FGeneration;
-  }
-  FWake.notify_one();
-  if (FThread.joinable()) FThread.join();
-  FReceiver.reset();
+  if (FClock) FClock->Stop();
   FEnabled = false;
   FInterval = 500;
   FInTick = false;

@@ -1,17 +1,13 @@
-// The playback clock. It counts on a thread of its own and delivers each tick on the
-// user-interface thread; the next wait starts only when the tick's handler has returned, so ticks
-// never overlap and never pile up.
+// The playback timer. Its clock (by default the real one, a thread of its own; tests put a manual
+// one) delivers each tick on the user-interface thread; the next wait starts only when the tick's
+// handler has returned, so ticks never overlap and never pile up.
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
-class QObject;
+#include "uClock.h"
 
 class TVrTimer {
  public:
@@ -37,31 +33,23 @@ class TVrTimer {
   bool Waiting() const { return FArmed; }
   // Runs one tick as the clock would (tests advance playback this way).
   void Fire();
-  // Disabled, 500 ms, no handler: the state of a new window. Stops the clock's thread.
+  // Disabled, 500 ms, no handler: the state of a new window. Stops the clock's thread; the clock
+  // itself stays.
   void Reset();
+  // The clock that counts the waits; null puts back the real one.
+  void SetClock(std::shared_ptr<ITimerClock> Clock);
 
  private:
-  using TClock = std::chrono::steady_clock;
-
   bool FEnabled = false;
   uint32_t FInterval = 500;
   bool FInTick = false;
   bool FArmed = false;
-  // Shared with the clock's thread.
-  std::mutex FMutex;
-  std::condition_variable FWake;
-  TClock::time_point FDeadline;
-  uint64_t FGeneration = 0;  // changes with every arming and disarming; a tick of an older one is dropped
-  bool FDeadlineSet = false;
-  bool FQuit = false;
-  std::thread FThread;
-  std::unique_ptr<QObject> FReceiver;  // lives on the user-interface thread, receives the ticks
+  std::shared_ptr<ITimerClock> FClock;
 
   static bool Usable(uint32_t Interval);
+  ITimerClock& Clock();
   void Arm();
   void Disarm();
-  void Run();
-  void Deliver(uint64_t Generation);
 };
 
 extern TVrTimer VrTimer1;

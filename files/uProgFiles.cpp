@@ -1,3 +1,4 @@
+// Reading and writing program files (.dat): group, single-program, selection and recovery files.
 #include "uProgFiles.h"
 
 #include <QFile>
@@ -6,9 +7,7 @@
 
 #include "uAppUi.h"
 #include "uIni.h"
-#include "uPanel.h"
 #include "uRes.h"
-#include "uSelector.h"
 
 namespace {
 
@@ -110,49 +109,36 @@ void Figure_FromLine(const QString& Line, TFigure& Figure) {
   if (!Text.isEmpty() && Ini_TryStrToInt(Text, Value)) Figure.Duration = Value;
 }
 
-void Progs_LoadGroup(const QString& FileName) {
-  TBusyCursor Busy;
+bool Progs_LoadGroup(const QString& FileName) {
   TIniFile Doc;
-  if (!ReadDocument(FileName, Doc)) return;
-  {
-    TLoadingScope Loading;
-    ProgBank.OutType = OutType_FromText(
-        Doc.ReadString(rsSectionLpt, rsKeyLptInterfaceType, OutType_ToText(ot8)));
-    for (int I = 1; I <= ProgCount; ++I) {
-      ReadProgram(Doc, ProgSection(I), I);
-      Prog_RefreshButton(I);
-    }
-    App_SetTitle(FileName);
-  }
-  App_GuiRefresh();
+  if (!ReadDocument(FileName, Doc)) return false;
+  TLoadingScope Loading;
+  ProgBank.OutType = OutType_FromText(Doc.ReadString(rsSectionLpt, rsKeyLptInterfaceType, OutType_ToText(ot8)));
+  for (int I = 1; I <= ProgCount; ++I) ReadProgram(Doc, ProgSection(I), I);
+  ProgBank.FileName = FileName;
+  return true;
 }
 
-void Progs_LoadSingle(const QString& FileName, int IProg) {
-  if (!Prog_InRange(IProg)) return;
-  TBusyCursor Busy;
+bool Progs_LoadSingle(const QString& FileName, int IProg) {
+  if (!Prog_InRange(IProg)) return false;
   TIniFile Doc;
-  if (!ReadDocument(FileName, Doc)) return;
-  {
-    TLoadingScope Loading;
-    if (ReadProgram(Doc, ProgSection(SingleSection), IProg)) ProgBank.Progs[IProg].FileName = FileName;
-    Prog_RefreshButton(IProg);
-  }
-  App_GuiRefresh();
+  if (!ReadDocument(FileName, Doc)) return false;
+  TLoadingScope Loading;
+  if (ReadProgram(Doc, ProgSection(SingleSection), IProg)) ProgBank.Progs[IProg].FileName = FileName;
+  return true;
 }
 
 void Progs_SaveGroup(const QString& FileName) {
-  TBusyCursor Busy;
   TIniFile Doc = DocumentForUpdate(FileName);
   WriteOutType(Doc);
   for (int I = 1; I <= ProgCount; ++I) WriteProgram(Doc, ProgSection(I), I);
   Doc.UpdateFile();
   // Only a file written whole marks the programs saved.
   for (int I = 1; I <= ProgCount; ++I) ProgBank.Progs[I].Modified = false;
-  App_SetTitle(FileName);
+  ProgBank.FileName = FileName;
 }
 
 void Progs_SaveSelection(const QString& FileName, const std::vector<int>& IProgs) {
-  TBusyCursor Busy;
   TIniFile Doc = DocumentForUpdate(FileName);
   WriteOutType(Doc);
   for (int I : IProgs)
@@ -199,7 +185,6 @@ bool Progs_LoadRecovery(const QString& FileName) {
 
 void Progs_SaveSingle(const QString& FileName, int IProg) {
   if (!Prog_InRange(IProg)) return;
-  TBusyCursor Busy;
   TIniFile Doc = DocumentForUpdate(FileName);
   WriteOutType(Doc);
   WriteProgram(Doc, ProgSection(SingleSection), IProg);

@@ -3,6 +3,9 @@
 // Both carry the interface type in "Lpt" / "LptInterfaceType", and each writer rewrites only the
 // sections it owns, so the two kinds can share one file.
 //
+// Reading and writing change the bank and nothing else: what the window shows of it (buttons, title,
+// busy cursor) is the file commands' part.
+//
 // The readers never fail: a missing or unreadable file changes nothing, and missing keys take their
 // defaults. The whole file is parsed before the bank is touched, so a read is never applied halfway.
 // The writers build the whole document in memory (keeping the sections of an existing file and its
@@ -17,11 +20,13 @@
 #include "uProgs.h"
 
 // Replaces the interface type and all eight programs with the content of a group file, then
-// records the file as the bank's and shows it in the window title.
-void Progs_LoadGroup(const QString& FileName);
-// Replaces program IProg (1..8) with the program of a single-program file.
-void Progs_LoadSingle(const QString& FileName, int IProg);
-// Writes the interface type and all eight programs into a group file. Throws EWriteError.
+// records the file as the bank's. False when there was nothing to read.
+bool Progs_LoadGroup(const QString& FileName);
+// Replaces program IProg (1..8) with the program of a single-program file. False when there was
+// nothing to read.
+bool Progs_LoadSingle(const QString& FileName, int IProg);
+// Writes the interface type and all eight programs into a group file and records it as the bank's.
+// Throws EWriteError.
 void Progs_SaveGroup(const QString& FileName);
 // Writes the interface type and program IProg (1..8) into a single-program file. Throws EWriteError.
 void Progs_SaveSingle(const QString& FileName, int IProg);

@@ -1,3 +1,4 @@
+// The main window's construction: its controls and menus, and the start of the application in it.
 #include "frmMain.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include "uApp.h"
 #include "uFileCmds.h"
 #include "uFrame.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uGridView.h"
 #include "uOptions.h"
@@ -55,8 +57,6 @@ class TAppStyle : public QProxyStyle {
     return QProxyStyle::styleHint(Hint, Option, Widget, Return);
   }
 };
-
-constexpr int HintDisplayMs = 20000;
 
 QLabel* MakeLabel(QWidget* Parent, const QString& Name, const QString& Text, int X, int Y, bool Title) {
   auto* L = new QLabel(Text, Parent);
@@ -102,25 +102,6 @@ TButton* MakeChoice(QWidget* Parent, const QString& Name, const QString& Text, i
   return B;
 }
 
-void SetLcd(QLCDNumber* D, qint64 Value) {
-  const QString Text = QString::number(Value);
-  if (D->property("shown").toString() == Text) return;
-  D->setProperty("shown", Text);
-  if (Text.size() > D->digitCount()) D->setDigitCount(static_cast<int>(Text.size()));
-  D->display(Text);
-}
-
-void SetToolTipIfChanged(QWidget* W, const QString& Tip) {
-  if (W->toolTip() != Tip) W->setToolTip(Tip);
-}
-
-void SetCheckedSilently(QAbstractButton* B, bool Checked) {
-  if (B->isChecked() == Checked) return;
-  const bool Old = B->blockSignals(true);
-  B->setChecked(Checked);
-  B->blockSignals(Old);
-}
-
 }  // namespace
 
 TfmMain::TfmMain() {
@@ -139,7 +120,9 @@ TfmMain::TfmMain() {
   fmProgSaveDialog = new TfmProgSave(this);
   Panel_Reset();
   AppUi_Set(this);
+}
 
+void TfmMain::Start() {
   FormCreate();
   Refresh();
 
@@ -327,24 +310,6 @@ void TfmMain::BuildControls() {
   setMinimumSize(688, 300);
 }
 
-void TfmMain::BindRadioPair(QRadioButton* First, QRadioButton* Second, const std::function<void(bool)>& Handler) {
-  auto* Group = new QButtonGroup(this);
-  Group->addButton(First);
-  Group->addButton(Second);
-  for (QRadioButton* R : {First, Second})
-    connect(R, &QRadioButton::clicked, this, [this, First, Handler] { Handle([First, Handler] { Handler(First->isChecked()); }); });
-}
-
-QAction* TfmMain::MakeAction(const QString& Name, const QString& Caption, const std::function<void()>& Handler) {
-  auto* A = new QAction(Caption, this);
-  A->setObjectName(Name);
-  A->setStatusTip(Caption);
-  A->setToolTip(Caption);
-  connect(A, &QAction::triggered, this, [this, Handler] { Handle(Handler); });
-  addAction(A);
-  return A;
-}
-
 void TfmMain::BuildMenus() {
   ActFileOpenAll = MakeAction(QStringLiteral("ActFileOpenAll"), QStringLiteral("Ouvrir groupe de programmes..."),
                               ActFileOpenAllExecute);
@@ -453,238 +418,4 @@ void TfmMain::BuildMenus() {
   puMain->addAction(ActFileOpen);
   connect(Background, &QWidget::customContextMenuRequested, this,
           [this, puMain](const QPoint& Pos) { puMain->popup(Background->mapToGlobal(Pos)); });
-}
-
-void TfmMain::ActAppOptionsExecute() {
-  // The window's refresh reaches the dialog through fmOptions while it exists.
-  auto Dialog = std::make_unique<TfmOptions>(this);
-  fmOptions = Dialog.get();
-  struct TClear {
-    ~TClear() { fmOptions = nullptr; }
-  } Clear;
-  Dialog->Options_Get();
-  Dialog->exec();
-  fmOptions = nullptr;
-  Dialog.reset();
-  RepaintGrid();
-}
-
-void TfmMain::ActAppAboutExecute() {
-  TfmAbout About(this);
-  About.exec();
-}
-
-void TfmMain::PlaceGrid() {
-  // The grid is anchored to all four sides of the window, reaching its right edge as in the design.
-  GridProgView->setGeometry(8, 248, std::max(100, Background->width() - 8), std::max(60, Background->height() - 256));
-}
-
-void TfmMain::Handle(const std::function<void()>& Handler) {
-  App_RunCommand(Handler);
-  Refresh();
-}
-
-void TfmMain::Refresh() {
-  const TFrontPanel& S = Panel;
-  if (windowTitle() != S.Caption) setWindowTitle(S.Caption);
-  for (int N = 1; N <= ProgCount; ++N) {
-    const THtmlButton& B = S.btnProg[N];
-    btnProg[N]->SetCaption(B.Caption);
-    btnProg[N]->SetColors(B.Color, B.HoverColor, B.PressedColor);
-    btnProg[N]->SetMarked(S.PendingProg == N);
-    SetToolTipIfChanged(btnProg[N], B.Hint);
-  }
-  for (auto [W, B] : {std::pair{btnBlackout, &S.btnBlackout}, std::pair{btnForceOuts, &S.btnForceOuts}}) {
-    W->SetCaption(B->Caption);
-    W->SetColors(B->Color, B->HoverColor, B->PressedColor);
-    SetToolTipIfChanged(W, B->Hint);
-  }
-  lblInitCOMDisabled->setVisible(S.lblInitCOMDisabled);
-  lblInitLPTDisabled->setVisible(S.lblInitLPTDisabled);
-  lblInitUSBDisabled->setVisible(S.lblInitUSBDisabled);
-  SetCheckedSilently(cbProgSelectChangeAtEnd, S.cbProgSelectChangeAtEnd);
-  SetCheckedSilently(rbSpeedProg, S.rbSpeedProg);
-  SetCheckedSilently(rbSpeedFixed, !S.rbSpeedProg);
-  if (tbSpeedFixed->value() != S.tbSpeedFixed) {
-    const bool Old = tbSpeedFixed->blockSignals(true);
-    tbSpeedFixed->setValue(S.tbSpeedFixed);
-    tbSpeedFixed->blockSignals(Old);
-  }
-  if (tbSpeedFixed->isEnabled() != S.tbSpeedFixedEnabled) tbSpeedFixed->setEnabled(S.tbSpeedFixedEnabled);
-  ledRun->SetActive(S.ledRun);
-  SetLcd(DisplayTimer, S.DisplayTimer);
-  SetLcd(DisplayProg, S.DisplayProg);
-  SetLcd(displayLine, S.displayLine);
-  SetCheckedSilently(btnProgOn, S.btnProgOn);
-  SetCheckedSilently(btnProgOff, !S.btnProgOn);
-  SetCheckedSilently(rbProgAuto, S.rbProgAuto);
-  SetCheckedSilently(rbProgManu, !S.rbProgAuto);
-  SetCheckedSilently(rbProgAllowChange, S.rbProgAllowChange);
-  LedsOut->SetStates(S.LedsOut.Items);
-  LedsOut->SetColors(S.LedsOutLit, S.LedsOutUnlit);
-  ledsOutForced->SetStates(S.ledsOutForced.Items);
-  ledDriverLPT->SetActive(S.ledDriverLPT);
-  ledDriverCOM->SetActive(S.ledDriverCOM);
-  if (lblProg->text() != S.lblProg) {
-    lblProg->setText(S.lblProg);
-    lblProg->adjustSize();
-  }
-  if (ActProgRunOnce->isChecked() != S.ActProgRunOnce) ActProgRunOnce->setChecked(S.ActProgRunOnce);
-  if (ActProgResetOnStop->isChecked() != S.ActProgResetOnStop) ActProgResetOnStop->setChecked(S.ActProgResetOnStop);
-  if (ActProgSetName->text() != S.ActProgSetNameCaption) {
-    ActProgSetName->setText(S.ActProgSetNameCaption);
-    ActProgSetName->setToolTip(S.ActProgSetNameCaption);
-  }
-  RefreshRecentFiles();
-  if (fmOptions) fmOptions->Button1Click();
-  if (EditCommands) EditCommands->Refresh();
-}
-
-void TfmMain::RefreshRecentFiles() {
-  const auto& List = Panel.RecentFiles;
-  bool Same = FRecentActions.size() == static_cast<qsizetype>(List.size());
-  for (qsizetype I = 0; Same && I < FRecentActions.size(); ++I)
-    Same = FRecentActions[I]->data().toString() == List[static_cast<size_t>(I)].Path;
-  if (Same) return;
-  qDeleteAll(FRecentActions);
-  FRecentActions.clear();
-  int Number = 0;
-  for (const TRecentFile& F : List) {
-    ++Number;
-    auto* A = new QAction(QStringLiteral("&%1 %2").arg(Number).arg(JvMRUManager1GetItemData(F.Path)), FFileMenu);
-    A->setObjectName(QStringLiteral("mnuRecent%1").arg(Number));
-    A->setData(F.Path);
-    A->setToolTip(F.Path);
-    const QString Path = F.Path;
-    const int Kind = F.Kind;
-    connect(A, &QAction::triggered, this, [this, Path, Kind] { Handle([Path, Kind] { JvMRUManager1Click(Path, Kind); }); });
-    FFileMenu->addAction(A);
-    FRecentActions.append(A);
-  }
-  FRecentSeparator->setVisible(!List.empty());
-}
-
-void TfmMain::RepaintGrid() { GridProgView->viewport()->update(); }
-
-QString TfmMain::OpenFileDialog(const QString& Filter) {
-  return RunFileDialog(this, QStringLiteral("OpenDialog"), Filter, QFileDialog::AcceptOpen, QString());
-}
-
-QString TfmMain::SaveFileDialog(const QString& Filter) {
-  return RunFileDialog(this, QStringLiteral("SaveDialog"), Filter, QFileDialog::AcceptSave, QString());
-}
-
-TModalResult TfmMain::ShowProgSave() {
-  const int R = fmProgSaveDialog->Execute();
-  if (R == QDialog::Accepted) return TModalResult::mrOk;
-  if (R == TfmProgSave::mrIgnore) return TModalResult::mrIgnore;
-  return TModalResult::mrCancel;
-}
-
-bool TfmMain::InputQuery(const QString& Caption, const QString& Prompt, QString& Value) {
-  QInputDialog Dlg(this);
-  Dlg.setObjectName(QStringLiteral("InputQuery"));
-  Dlg.setWindowTitle(Caption);
-  Dlg.setLabelText(Prompt);
-  Dlg.setTextValue(Value);
-  Dlg.setOkButtonText(QStringLiteral("OK"));
-  Dlg.setCancelButtonText(QStringLiteral("Annuler"));
-  if (auto* Edit = Dlg.findChild<QLineEdit*>()) {
-    Edit->setMaxLength(255);
-    Edit->selectAll();
-  }
-  if (Dlg.exec() != QDialog::Accepted) return false;
-  Value = Dlg.textValue();
-  return true;
-}
-
-bool TfmMain::AskYesNo(const QString& Text) {
-  QMessageBox Box(QMessageBox::Question, rsAppTitle, Text, QMessageBox::Yes | QMessageBox::No, this);
-  Box.setObjectName(QStringLiteral("QuestionBox"));
-  Box.setDefaultButton(QMessageBox::Yes);
-  return Box.exec() == QMessageBox::Yes;
-}
-
-void TfmMain::ShowMessage(const QString& Text) {
-  QMessageBox Box(QMessageBox::NoIcon, rsAppTitle, Text, QMessageBox::Ok, this);
-  Box.setObjectName(QStringLiteral("MessageBox"));
-  Box.exec();
-}
-
-void TfmMain::ShowError(const QString& Text) {
-  QMessageBox Box(QMessageBox::Critical, rsAppTitle, Text, QMessageBox::Ok, this);
-  Box.setObjectName(QStringLiteral("ErrorBox"));
-  Box.exec();
-}
-
-void TfmMain::BeginBusy() {
-  if (FBusy++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void TfmMain::EndBusy() {
-  if (FBusy > 0 && --FBusy == 0) QApplication::restoreOverrideCursor();
-}
-
-void TfmMain::Beep() { QApplication::beep(); }
-
-void TfmMain::StorePlacement() {
-  TWindowPlacement& W = Panel.Placement;
-  const QRect G = normalGeometry().isValid() ? normalGeometry() : geometry();
-  W.Valid = true;
-  W.Left = G.x();
-  W.Top = G.y();
-  W.Width = G.width();
-  W.Height = G.height();
-  W.Maximized = isMaximized();
-}
-
-void TfmMain::showEvent(QShowEvent* Event) {
-  QMainWindow::showEvent(Event);
-  // The first showing looks for the USB board (later showings do nothing).
-  if (!Event->spontaneous()) Handle(Usb_FirstShow);
-}
-
-void TfmMain::closeEvent(QCloseEvent* Event) {
-  if (FClosing) {
-    Event->ignore();
-    return;
-  }
-  FClosing = true;
-  StorePlacement();
-  const bool CanClose = FormCloseQuery();
-  FClosing = false;
-  Refresh();
-  if (!CanClose) {
-    Event->ignore();
-    return;
-  }
-  Event->accept();
-}
-
-bool TfmMain::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Event->type() == QEvent::ToolTip) {
-    auto* W = qobject_cast<QWidget*>(Watched);
-    if (W && !W->toolTip().isEmpty()) {
-      // Hints are rich text shown for 20 s; the coloured hints of the HTML buttons are made for a
-      // black background.
-      QPalette P = QToolTip::palette();
-      const bool Dark = qobject_cast<THtmlButtonWidget*>(W) != nullptr;
-      P.setColor(QPalette::ToolTipBase, Dark ? QColor(Qt::black) : QGuiApplication::palette().color(QPalette::ToolTipBase));
-      P.setColor(QPalette::ToolTipText, Dark ? QColor(Qt::white) : QGuiApplication::palette().color(QPalette::ToolTipText));
-      QToolTip::setPalette(P);
-      QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), HtmlForQt(W->toolTip()), W, QRect(),
-                         HintDisplayMs);
-      return true;
-    }
-  }
-  if (Watched == Background && Event->type() == QEvent::Resize) PlaceGrid();
-  if (Watched == lblInitUSBDisabled && Event->type() == QEvent::MouseButtonDblClick) {
-    Handle(lblInitUSBDisabledDblClick);
-    return true;
-  }
-  if (Watched == lblProg && Event->type() == QEvent::MouseButtonDblClick) {
-    Handle(ActProgSetNameExecute);
-    return true;
-  }
-  return QMainWindow::eventFilter(Watched, Event);
 }

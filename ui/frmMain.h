@@ -30,8 +30,12 @@ class TEditCommands;
 class TfmMain : public QMainWindow, public IAppUi {
   Q_OBJECT
  public:
+  // Builds the window (controls, menus); touches no hardware and reads no file.
   TfmMain();
   ~TfmMain() override;
+  // Starts the application in the built window: hardware, preferences, default.dat, then the
+  // window's placement.
+  void Start();
 
   // Runs a command of the logic as a user's command runs: a refused write is reported, then the
   // window redraws.

@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include "uEditCmds.h"
 #include "uGrid.h"
 
 class TGridModel : public QAbstractTableModel, public IGridListener {

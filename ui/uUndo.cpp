@@ -15,6 +15,7 @@
 #include "frmPattern.h"
 #include "uAppUi.h"
 #include "uFigureText.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uGridEdit.h"
 #include "uGridView.h"

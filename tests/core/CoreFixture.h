@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ResetAll.h"
 #include "QtPrinters.h"
 #include "ScriptedUi.h"
 #include "TestBank.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uPanel.h"
 #include "uProgs.h"
@@ -17,10 +19,7 @@ class CoreTest : public ::testing::Test {
   TScriptedUi& Ui = Scope.Ui;
 
   void SetUp() override {
-    Progs_ResetAll();
-    Panel_Reset();
-    UserPrefs = TUserPrefs{};
-    Grid_Init();
+    Test_ResetGlobals();
   }
 
   // Selects program N as the window's selection does it, without the engine.

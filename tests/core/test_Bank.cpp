@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 #include "uSelector.h"
+#include "uPanel.h"
 
 using BankTest = CoreTest;
 
@@ -61,15 +62,13 @@ TEST_F(BankTest, AnyModifiedSeesTheBankLevelMark) {
   EXPECT_TRUE(Progs_IsAnyModified());
 }
 
-TEST_F(BankTest, NewProgramEmptiesGridClearsModifiedAndForgetsItsFile) {
+TEST_F(BankTest, NewProgramClearsModifiedAndForgetsItsFile) {
   MakeProg(1, {{"1", 100}, {"01", 200}});
-  Show(1);
   ProgBank.Progs[1].Modified = true;
   ProgBank.Progs[1].FileName = "/show/a.dat";
   Prog_New(1);
-  EXPECT_EQ(GridProg.RowCount(), 2);
   EXPECT_FALSE(ProgBank.Progs[1].Loaded);
   EXPECT_FALSE(ProgBank.Progs[1].Modified);
+  EXPECT_FALSE(ProgBank.Progs[1].Figures[1].Used);
   EXPECT_TRUE(ProgBank.Progs[1].FileName.isEmpty());  // a save asks for a name, never overwrites the old file
-  EXPECT_EQ(Panel.btnProg[1].Color, clRed);  // selected and not loaded
 }

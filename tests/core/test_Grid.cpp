@@ -2,6 +2,8 @@
 
 #include "CoreFixture.h"
 #include "uSelector.h"
+#include "uPanel.h"
+#include "uEditCmds.h"
 
 using GridTest = CoreTest;
 

@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 #include "uSelector.h"
+#include "uPanel.h"
+#include "uEditCmds.h"
 
 using SelectorTest = CoreTest;
 

@@ -1,6 +1,7 @@
 // The whole sequencer without a window: shared records reset, a scripted user interface, the
-// parallel port on the recording backend (waits recorded, not waited), no serial device unless a test
-// maps one, and the files beside a temporary "executable".
+// playback timer on a manual clock (tests move time by hand), the parallel port on the recording
+// backend (waits recorded, not waited), no serial device unless a test maps one, and the files beside
+// a temporary "executable".
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "ResetAll.h"
 #include "QtPrinters.h"
 #include "ScriptedUi.h"
 #include "TestBank.h"
@@ -17,9 +19,11 @@
 #include "uUsb.h"
 #include "uApp.h"
 #include "uCom.h"
+#include "uClock.h"
 #include "uComLine.h"
 #include "uDebug.h"
 #include "uFileCmds.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uLPT.h"
 #include "uOutputs.h"
@@ -36,25 +40,15 @@ class EngineTest : public ::testing::Test, protected TTestDir {
   TScriptedUiScope Scope;
   TScriptedUi& Ui = Scope.Ui;
   TPortIORecording* Port = nullptr;
+  std::shared_ptr<TManualClock> Clock = std::make_shared<TManualClock>();
   // Called at every parallel-port wait, as an event that the wait processes would be.
   std::function<void()> OnWait;
 
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Progs_ResetAll();
-    Panel_Reset();
-    UserPrefs = TUserPrefs{};
-    Grid_Init();
-    fmProgSave = TProgSaveForm{};
-    VrTimer1.Reset();
-    Lpt_Reset();
-    Outputs_Reset();
-    Com_Reset();
-    Com_SetOpenWait(0);
-    Com_SetDeviceResolver([](int) { return QString(); });
+    Test_ResetGlobals();
+    VrTimer1.SetClock(Clock);
     Port = &PortIO_UseRecording(true);
-    // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
-    Usb_SetBackend(std::make_unique<TFakeHidBackend>());
     Lpt_SetWaitHook([this](uint32_t Ms) {
       Port->Wait(Ms);
       if (OnWait) {
@@ -68,6 +62,7 @@ class EngineTest : public ::testing::Test, protected TTestDir {
 
   void TearDown() override {
     VrTimer1.Reset();
+    VrTimer1.SetClock(nullptr);
     Debug_Close();
     Lpt_SetWaitHook({});
     Com_Reset();

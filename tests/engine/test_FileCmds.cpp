@@ -238,3 +238,83 @@ TEST_F(FileCmdsTest, OpeningASingleProgramShowsItInTheGrid) {
   EXPECT_EQ(GridProg.Cells(1, 1), "*");
   EXPECT_FALSE(ProgBank.Progs[4].Modified);
 }
+
+// What the window shows of a read or a write: the busy cursor around it, the program buttons, the
+// title (the group file's name), and one refresh after a read, taken when the bank is no longer loading.
+class TLoadWatchUi : public TScriptedUi {
+ public:
+  bool LoadingSeenAtRefresh = false;
+  void Refresh() override {
+    TScriptedUi::Refresh();
+    LoadingSeenAtRefresh = LoadingSeenAtRefresh || ProgBank.Loading;
+  }
+};
+
+TEST_F(FileCmdsTest, ReadsAndWritesShowTheirResultInTheWindow) {
+  TLoadWatchUi Watch;
+  AppUi_Set(&Watch);
+  QByteArray Text;
+  for (int I = 1; I <= ProgCount; ++I)
+    if (I != 3) Text += "[Prog_00" + QByteArray::number(I) + "]\r\nShortName=P" + QByteArray::number(I) + "\r\nLine_001=1,10\r\n";
+  const QString Group = WriteFile("group.dat", Text);
+  const QString Single = WriteFile("one.dat", "[Prog_000]\r\nShortName=Intro\r\nLine_001=01,20\r\n");
+
+  EXPECT_TRUE(FileCmd_LoadGroup(Group));
+  for (int I = 1; I <= ProgCount; ++I)
+    EXPECT_TRUE(Panel.btnProg[I].Caption.endsWith(I == 3 ? QStringLiteral("<br>-</P>") : QStringLiteral("<br>P%1</P>").arg(I))) << I;
+  EXPECT_EQ(ProgBank.FileName, Group);
+  EXPECT_EQ(Panel.Caption, "Vestrio - [group.dat]");
+  EXPECT_EQ(Watch.Refreshes, 1);
+  EXPECT_EQ(Watch.BusyCalls, 1);
+  EXPECT_EQ(Watch.BusyDepth, 0);
+
+  // A single program: its button; the bank's file and the title stay.
+  EXPECT_TRUE(FileCmd_LoadSingle(Single, 4));
+  EXPECT_TRUE(Panel.btnProg[4].Caption.endsWith("<br>Intro</P>"));
+  EXPECT_EQ(ProgBank.FileName, Group);
+  EXPECT_EQ(Panel.Caption, "Vestrio - [group.dat]");
+  EXPECT_EQ(Watch.Refreshes, 2);
+  EXPECT_EQ(Watch.BusyCalls, 2);
+  EXPECT_FALSE(Watch.LoadingSeenAtRefresh);
+
+  // Nothing to read: nothing shown.
+  EXPECT_FALSE(FileCmd_LoadGroup(PathOf("missing.dat")));
+  EXPECT_FALSE(FileCmd_LoadSingle(PathOf("missing.dat"), 1));
+  EXPECT_EQ(Watch.Refreshes, 2);
+  EXPECT_EQ(Watch.BusyDepth, 0);
+  EXPECT_EQ(Panel.Caption, "Vestrio - [group.dat]");
+
+  // A single file read as a group names the window.
+  EXPECT_TRUE(FileCmd_LoadGroup(Single));
+  EXPECT_EQ(Panel.Caption, "Vestrio - [one.dat]");
+
+  // A group written: the title follows; a single program written: it stays.
+  FileCmd_SaveGroup(PathOf("example.dat"));
+  EXPECT_EQ(ProgBank.FileName, PathOf("example.dat"));
+  EXPECT_EQ(Panel.Caption, "Vestrio - [example.dat]");
+  FileCmd_SaveSingle(PathOf("single.dat"), 1);
+  EXPECT_EQ(Panel.Caption, "Vestrio - [example.dat]");
+  EXPECT_EQ(Watch.BusyCalls, 7);
+  EXPECT_EQ(Watch.BusyDepth, 0);
+
+  // A refused write leaves the title.
+  ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.dat"));
+  EXPECT_THROW(FileCmd_SaveGroup(PathOf("folder.dat")), EWriteError);
+  EXPECT_EQ(Panel.Caption, "Vestrio - [example.dat]");
+  EXPECT_EQ(Watch.BusyDepth, 0);
+  AppUi_Set(&Ui);
+}
+
+TEST_F(FileCmdsTest, NewProgramEmptiesGridClearsModifiedAndForgetsItsFile) {
+  MakeProg(1, {{"1", 100}, {"01", 200}});
+  btnProg1Click(1);
+  ProgBank.Progs[1].Modified = true;
+  ProgBank.Progs[1].FileName = "/show/a.dat";
+  Ui.OnProgSave = [] { return TModalResult::mrIgnore; };
+  ActProgNewExecute();
+  EXPECT_EQ(GridProg.RowCount(), 2);
+  EXPECT_FALSE(ProgBank.Progs[1].Loaded);
+  EXPECT_FALSE(ProgBank.Progs[1].Modified);
+  EXPECT_TRUE(ProgBank.Progs[1].FileName.isEmpty());  // a save asks for a name, never overwrites the old file
+  EXPECT_EQ(Panel.btnProg[1].Color, clRed);  // selected and not loaded
+}

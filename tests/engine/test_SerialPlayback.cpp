@@ -1,11 +1,11 @@
 // A program played on the serial interface, read back on the other side of a pseudo-terminal.
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include "EngineFixture.h"
 #include "uFrame.h"
@@ -43,18 +43,17 @@ class SerialPlaybackTest : public EngineTest {
     if (Master >= 0) close(Master);
   }
 
-  // The bytes that reached the other side within a short while, as hexadecimal pairs.
+  // The bytes that reached the other side, as hexadecimal pairs: waits on the terminal for up to
+  // Expected bytes, or until it stays silent for TimeoutMs.
   QString ReadWire(int Expected, int TimeoutMs = 2000) {
     QByteArray Got;
-    QElapsedTimer T;
-    T.start();
-    while (Got.size() < Expected && T.elapsed() < TimeoutMs) {
+    while (Got.size() < Expected) {
+      pollfd P{Master, POLLIN, 0};
+      if (poll(&P, 1, TimeoutMs) <= 0) break;
       char Buf[256];
       const ssize_t N = read(Master, Buf, sizeof Buf);
-      if (N > 0)
-        Got.append(Buf, N);
-      else
-        Delay(1);
+      if (N <= 0) break;
+      Got.append(Buf, N);
     }
     return QString::fromLatin1(Got.toHex(' ')).toUpper();
   }
@@ -102,6 +101,7 @@ TEST_F(SerialPlaybackTest, PlaybackGoesOnAtTheClockRate) {
   btnProgOnOffPress(true);
   // Each frame takes a little over 8 ms with its RTS waits; at 20 ms a tick the frames follow one
   // another, each one whole.
+  Clock->Advance(4 * 20);
   QByteArray All = QByteArray::fromHex(ReadWire(5 * 4, 5000).toLatin1());
   btnProgOnOffPress(false);
   char Buf[4096];

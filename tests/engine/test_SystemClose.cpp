@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "uIni.h"
 #include "uSelector.h"
+#include "uPanel.h"
 #include "uSignals.h"
 
 class SystemCloseTest : public EngineTest {

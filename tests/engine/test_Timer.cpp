@@ -1,48 +1,44 @@
-// The playback clock itself, on the wall clock (the only tests here that wait for real time).
+// The playback timer: its rules on a manual clock, and one run of the real thread clock.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QTimer>
+#include <memory>
 #include <vector>
 
+#include "uClock.h"
 #include "uTimer.h"
 #include "uUtils.h"
 
 class TimerTest : public ::testing::Test {
  protected:
   TVrTimer Clock;
-  QElapsedTimer Wall;
-  std::vector<qint64> Ticks;  // wall time at each tick, ms
+  std::shared_ptr<TManualClock> Manual = std::make_shared<TManualClock>();
+  std::vector<uint64_t> Ticks;  // clock time at each tick, ms
 
-  void SetUp() override { Wall.start(); }
+  void SetUp() override { Clock.SetClock(Manual); }
   void TearDown() override { Clock.Reset(); }
-  void Record() { Ticks.push_back(Wall.elapsed()); }
-  // Processes events until Count ticks have come (a loaded machine may stall for a while), then a
-  // little longer so that a tick too many would show.
-  void WaitForTicks(size_t Count) {
-    QElapsedTimer T;
-    T.start();
-    while (Ticks.size() < Count && T.elapsed() < 5000) Delay(5);
-    Delay(60);
-  }
+  void Record() { Ticks.push_back(Manual->Now()); }
 };
 
 TEST_F(TimerTest, EachWaitStartsWhenTheHandlerHasReturnedAndFollowsTheIntervalSetInIt) {
-  std::vector<qint64> Ends;
+  std::vector<uint64_t> Ends;
   Clock.OnTimer = [&] {
     Record();
-    Delay(15);  // a slow handler: the next wait starts after it
+    Manual->Advance(15);  // a slow handler: the next wait starts after it
     Clock.SetInterval(Ticks.size() == 1 ? 40 : 10);
-    Ends.push_back(Wall.elapsed());
+    Ends.push_back(Manual->Now());
     if (Ticks.size() == 3) Clock.SetEnabled(false);
   };
   Clock.SetInterval(20);
   Clock.SetEnabled(true);
-  WaitForTicks(3);
+  Manual->Advance(19);
+  EXPECT_TRUE(Ticks.empty());
+  Manual->Advance(1000);
   ASSERT_EQ(Ticks.size(), 3u);
-  EXPECT_GE(Ticks[0], 20);
-  EXPECT_GE(Ticks[1] - Ends[0], 40);  // the interval set inside the first tick
-  EXPECT_GE(Ticks[2] - Ends[1], 10);
+  EXPECT_EQ(Ticks[0], 20u);
+  EXPECT_EQ(Ticks[1] - Ends[0], 40u);  // the interval set inside the first tick
+  EXPECT_EQ(Ticks[2] - Ends[1], 10u);
+  EXPECT_FALSE(Clock.Waiting());
 }
 
 TEST_F(TimerTest, ZeroAndHugeIntervalsDeliverNoTicksUntilAUsableOneIsSet) {
@@ -50,37 +46,80 @@ TEST_F(TimerTest, ZeroAndHugeIntervalsDeliverNoTicksUntilAUsableOneIsSet) {
   Clock.SetInterval(0);
   Clock.SetEnabled(true);
   EXPECT_FALSE(Clock.Waiting());
-  Delay(60);
+  Manual->Advance(60);
   Clock.SetInterval(0xFFFFFFFFu);
   EXPECT_FALSE(Clock.Waiting());
-  Delay(60);
+  Manual->Advance(60);
   EXPECT_TRUE(Ticks.empty());
   Clock.SetInterval(10);
   EXPECT_TRUE(Clock.Waiting());
-  WaitForTicks(2);
-  EXPECT_GE(Ticks.size(), 2u);
+  Manual->Advance(20);
+  EXPECT_EQ(Ticks.size(), 2u);
 }
 
-TEST_F(TimerTest, DisablingSuppressesTicksAtOnceEvenDuringAHandlersWait) {
+TEST_F(TimerTest, DisablingSuppressesTicksAtOnceEvenDuringAHandler) {
   Clock.OnTimer = [&] {
     Record();
-    // An event handled during the handler's wait switches playback off.
-    QTimer::singleShot(5, [&] { Clock.SetEnabled(false); });
-    Delay(30);
+    // An event handled inside the handler switches playback off.
+    Clock.SetEnabled(false);
+    Manual->Advance(30);
   };
   Clock.SetInterval(10);
   Clock.SetEnabled(true);
-  Delay(200);
+  Manual->Advance(200);
   EXPECT_EQ(Ticks.size(), 1u);
   EXPECT_FALSE(Clock.Waiting());
+  EXPECT_FALSE(Manual->Armed());
 
-  // A tick already due when playback is switched off is not delivered.
+  // Switched off between ticks: the pending deadline is forgotten.
   Ticks.clear();
   Clock.OnTimer = [&] { Record(); };
+  Clock.SetEnabled(true);
+  Manual->Advance(9);
+  Clock.SetEnabled(false);
+  Manual->Advance(50);
+  EXPECT_TRUE(Ticks.empty());
+}
+
+TEST_F(TimerTest, AnIntervalSetBetweenTicksActsFromTheNextWait) {
+  Clock.OnTimer = [&] { Record(); };
+  Clock.SetInterval(100);
+  Clock.SetEnabled(true);
+  Manual->Advance(50);
+  Clock.SetInterval(10);  // the running wait keeps its deadline
+  Manual->Advance(50);
+  Manual->Advance(10);
+  EXPECT_EQ(Ticks, (std::vector<uint64_t>{100, 110}));
+}
+
+// The real clock: ticks come on this thread after their deadline, one at a time, and a tick
+// already due when playback is switched off is not delivered.
+TEST(TimerThreadClockTest, TicksArriveAfterTheDeadlineAndADueTickIsDroppedWhenDisabled) {
+  TVrTimer Clock;
+  QElapsedTimer Wall;
+  std::vector<qint64> Ticks;
+  Clock.OnTimer = [&] {
+    Ticks.push_back(Wall.elapsed());
+    if (Ticks.size() == 2) Clock.SetEnabled(false);
+  };
+  Wall.start();
+  Clock.SetInterval(20);
+  Clock.SetEnabled(true);
+  QElapsedTimer T;
+  T.start();
+  while (Ticks.size() < 2 && T.elapsed() < 5000) Delay(5);
+  ASSERT_EQ(Ticks.size(), 2u);
+  EXPECT_GE(Ticks[0], 20);
+  EXPECT_GE(Ticks[1] - Ticks[0], 20);
+  EXPECT_FALSE(Clock.Waiting());
+
+  Ticks.clear();
+  Clock.OnTimer = [&] { Ticks.push_back(Wall.elapsed()); };
   Clock.SetInterval(1);
   Clock.SetEnabled(true);
   Delay(5, false);  // the deadline passes while no event is processed
   Clock.SetEnabled(false);
   Delay(50);
   EXPECT_TRUE(Ticks.empty());
+  Clock.Reset();
 }

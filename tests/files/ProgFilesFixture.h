@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "ResetAll.h"
 #include "ScriptedUi.h"
 #include "TestBank.h"
 #include "TestDir.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uPanel.h"
 #include "uProgFiles.h"
@@ -42,9 +44,7 @@ class ProgFilesTest : public ::testing::Test, protected TTestDir {
 
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Progs_ResetAll();
-    Panel_Reset();
-    Grid_Init();
+    Test_ResetGlobals();
     AppUi_Set(&Ui);
   }
   void TearDown() override {

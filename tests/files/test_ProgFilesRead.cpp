@@ -117,17 +117,13 @@ TEST_F(ProgFilesTest, GroupWithoutSectionOrInterfaceTypeEmptiesOnlyThatProgram) 
     EXPECT_EQ(UsedFigures(I), I == 3 ? 0 : 1);
     EXPECT_EQ(P.ShortName, I == 3 ? QString() : QStringLiteral("P%1").arg(I));
     EXPECT_EQ(P.FileName, "/old/single.dat");
-    // Every button shows what the file supplied.
-    EXPECT_TRUE(Panel.btnProg[I].Caption.endsWith(I == 3 ? QStringLiteral("<br>-</P>")
-                                                         : QStringLiteral("<br>P%1</P>").arg(I)));
   }
   EXPECT_EQ(ProgBank.FileName, Path);
-  EXPECT_EQ(Panel.Caption, "Vestrio - [group.dat]");
   EXPECT_FALSE(ProgBank.Loading);
-  EXPECT_EQ(Ui.Refreshes, 1);
-  EXPECT_FALSE(Ui.LoadingSeenAtRefresh);
-  EXPECT_EQ(Ui.BusyCalls, 1);
-  EXPECT_EQ(Ui.BusyDepth, 0);
+  // A read changes the bank and nothing else: the window is the file command's part.
+  EXPECT_EQ(Ui.Refreshes, 0);
+  EXPECT_EQ(Ui.BusyCalls, 0);
+  EXPECT_EQ(Panel.Caption, "Vestrio");
 }
 
 TEST_F(ProgFilesTest, InterfaceTypeReadFromGroupOnly) {
@@ -168,7 +164,6 @@ TEST_F(ProgFilesTest, SingleFileSetsOnlyItsProgram) {
   EXPECT_EQ(P.FileName, Path);
   EXPECT_EQ(P.ShortName, "Intro");
   EXPECT_EQ(P.Figures[1].Duration, 20);
-  EXPECT_TRUE(Panel.btnProg[4].Caption.endsWith("<br>Intro</P>"));
   // The other programs, the bank's file and the title stay.
   EXPECT_TRUE(ProgBank.Progs[2].Loaded);
   EXPECT_TRUE(ProgBank.Progs[2].Modified);
@@ -176,9 +171,8 @@ TEST_F(ProgFilesTest, SingleFileSetsOnlyItsProgram) {
   EXPECT_EQ(ProgBank.FileName, "/shows/bank.dat");
   EXPECT_EQ(Panel.Caption, "Vestrio - [bank.dat]");
   EXPECT_FALSE(ProgBank.Loading);
-  EXPECT_EQ(Ui.Refreshes, 1);
-  EXPECT_FALSE(Ui.LoadingSeenAtRefresh);
-  EXPECT_EQ(Ui.BusyDepth, 0);
+  EXPECT_EQ(Ui.Refreshes, 0);
+  EXPECT_EQ(Ui.BusyCalls, 0);
 }
 
 TEST_F(ProgFilesTest, GroupFileReadAsSingleAndSingleFileReadAsGroup) {
@@ -204,7 +198,6 @@ TEST_F(ProgFilesTest, GroupFileReadAsSingleAndSingleFileReadAsGroup) {
   }
   EXPECT_EQ(ProgBank.OutType, ot32);
   EXPECT_EQ(ProgBank.FileName, Single);
-  EXPECT_EQ(Panel.Caption, "Vestrio - [single.dat]");
 }
 
 // A missing file, a folder and a file that cannot be opened change nothing.

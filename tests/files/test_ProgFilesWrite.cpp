@@ -8,6 +8,7 @@
 #include "uIni.h"
 #include "uRes.h"
 #include "uSelector.h"
+#include "uPanel.h"
 
 namespace {
 
@@ -69,9 +70,6 @@ TEST_F(ProgFilesTest, WorkedExampleWrittenByteForByteAndReadBack) {
   for (int I = 1; I <= ProgCount; ++I) EXPECT_FALSE(ProgBank.Progs[I].Modified) << I;
   EXPECT_TRUE(ProgBank.Modified);  // the bank's own mark is not the writer's
   EXPECT_EQ(ProgBank.FileName, Path);
-  EXPECT_EQ(Panel.Caption, "Vestrio - [example.dat]");
-  EXPECT_EQ(Ui.BusyCalls, 1);
-  EXPECT_EQ(Ui.BusyDepth, 0);
 
   Progs_ResetAll();
   Progs_LoadGroup(Path);
@@ -89,7 +87,6 @@ TEST_F(ProgFilesTest, WorkedExampleWrittenByteForByteAndReadBack) {
   EXPECT_EQ(ReadFile(PathOf("single.dat")), Single);
   EXPECT_EQ(ProgBank.Progs[1].FileName, PathOf("single.dat"));
   EXPECT_EQ(ProgBank.FileName, Path);
-  EXPECT_EQ(Panel.Caption, "Vestrio - [example.dat]");
 }
 
 TEST_F(ProgFilesTest, SingleProgramSavedIntoGroupFileKeepsTheGroup) {

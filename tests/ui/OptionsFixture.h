@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 
+#include "ResetAll.h"
 #include "QtPrinters.h"
 #include "frmMain.h"
 #include "frmOptions.h"
@@ -93,18 +94,12 @@ class OptionsTest : public ::testing::Test {
   std::map<int, QString> Devices;
 
   void SetUp() override {
-    Progs_ResetAll();
-    UserPrefs = TUserPrefs{};
-    VrTimer1.Reset();
-    Lpt_Reset();
-    Com_Reset();
-    Com_SetOpenWait(0);
+    Test_ResetGlobals();
     Com_SetDeviceResolver([this](int N) {
       const auto It = Devices.find(N);
       return It == Devices.end() ? QString() : It->second;
     });
     Port = &PortIO_UseRecording(true);
-    // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
     auto Bus = std::make_unique<TFakeHidBackend>();
     HidBus = Bus.get();
     Usb_SetBackend(std::move(Bus));
@@ -126,6 +121,7 @@ class OptionsTest : public ::testing::Test {
   void Start() {
     Com_DetectPorts();
     Main = std::make_unique<TfmMain>();
+    Main->Start();
     Main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
     QApplication::setActiveWindow(Main.get());

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ResetAll.h"
 #include "QtPrinters.h"
 #include "frmMain.h"
 #include "uHidFake.h"
@@ -46,18 +47,12 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<TfmMain> Main;
 
   void SetUp() override {
-    Progs_ResetAll();
-    UserPrefs = TUserPrefs{};
-    VrTimer1.Reset();
-    Lpt_Reset();
-    Com_Reset();
-    Com_SetDeviceResolver([](int) { return QString(); });
+    Test_ResetGlobals();
     Port = &PortIO_UseRecording(true);
-    // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
-    Usb_SetBackend(std::make_unique<TFakeHidBackend>());
     Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
     Main = std::make_unique<TfmMain>();
+    Main->Start();
     Main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
     QApplication::setActiveWindow(Main.get());
@@ -361,6 +356,7 @@ TEST_F(MainWindowTest, AShowSavedAsAGroupIsReopenedFromTheRecentFilesAfterAResta
   Progs_ResetAll();
   VrTimer1.Reset();
   Main = std::make_unique<TfmMain>();
+  Main->Start();
   Main->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
   EXPECT_FALSE(ProgBank.Progs[1].Loaded);
@@ -454,4 +450,22 @@ TEST_F(MainWindowTest, ALongShortNameFitsItsButtonAndIsWholeInTheHint) {
     }
     EXPECT_TRUE(Button->toolTip().contains("(" + Name + ")")) << C.Name;
   }
+}
+
+// Building the window starts nothing: no port I/O, no preferences read, no file written; the start
+// then brings up the application in it.
+TEST_F(MainWindowTest, BuildingAWindowTouchesNoHardwareAndStartingItDoes) {
+  Main.reset();
+  Progs_ResetAll();
+  VrTimer1.Reset();
+  Lpt_Reset();
+  Port->Events.clear();
+  Main = std::make_unique<TfmMain>();
+  EXPECT_TRUE(Port->Events.empty());
+  EXPECT_EQ(ProgBank.Index, 0);
+  EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("vestrio.ini"))));
+  ASSERT_NE(Main->findChild<QWidget*>("btnProgOn"), nullptr);
+  Main->Start();
+  EXPECT_FALSE(Port->Events.empty());
+  EXPECT_EQ(ProgBank.Index, 1);
 }

@@ -17,6 +17,7 @@
 #include "TestBank.h"
 #include "uFigureText.h"
 #include "uFileCmds.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uGridEdit.h"
 #include "uGridView.h"

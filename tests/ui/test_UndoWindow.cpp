@@ -19,11 +19,13 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include "ResetAll.h"
 #include "QtPrinters.h"
 #include "frmMain.h"
 #include "uApp.h"
 #include "uCom.h"
 #include "uComLine.h"
+#include "uEditCmds.h"
 #include "uGrid.h"
 #include "uGridView.h"
 #include "uIni.h"
@@ -43,16 +45,12 @@ class UndoWindowTest : public ::testing::Test {
   std::unique_ptr<TfmMain> Main;
 
   void SetUp() override {
-    Progs_ResetAll();
-    UserPrefs = TUserPrefs{};
-    VrTimer1.Reset();
-    Lpt_Reset();
-    Com_Reset();
-    Com_SetDeviceResolver([](int) { return QString(); });
+    Test_ResetGlobals();
     Port = &PortIO_UseRecording(true);
     Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
     Main = std::make_unique<TfmMain>();
+    Main->Start();
     Main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
     QApplication::setActiveWindow(Main.get());

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ResetAll.h"
 #include "QtPrinters.h"
 #include "frmMain.h"
 #include "uHidFake.h"
@@ -36,19 +37,12 @@ class WindowEditTest : public ::testing::Test {
   std::unique_ptr<TfmMain> Main;
 
   void SetUp() override {
-    Progs_ResetAll();
-    UserPrefs = TUserPrefs{};
-    fmProgSave = TProgSaveForm{};
-    VrTimer1.Reset();
-    Lpt_Reset();
-    Com_Reset();
-    Com_SetDeviceResolver([](int) { return QString(); });
+    Test_ResetGlobals();
     TPortIORecording& Port = PortIO_UseRecording(true);
-    // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
-    Usb_SetBackend(std::make_unique<TFakeHidBackend>());
     Lpt_SetWaitHook([&Port](uint32_t Ms) { Port.Wait(Ms); });
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
     Main = std::make_unique<TfmMain>();
+    Main->Start();
     Main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
     QApplication::setActiveWindow(Main.get());
