@@ -21,6 +21,7 @@
 #include "uPrefs.h"
 #include "uProgFiles.h"
 #include "uRes.h"
+#include "uSacnNet.h"
 #include "uSelector.h"
 #include "uTimer.h"
 #include "uUsb.h"
@@ -48,6 +49,7 @@ void App_ProcessEnd() {
   if (ClosingAllOffAt == 0 || ClosingAllOffAt != Outputs_FrameCount()) Outputs_Write(AllOffFigure);
   ClosingAllOffAt = 0;
   Usb_Release();
+  Net_Release();
   Com_Done();
   PortIO_Done();
 }

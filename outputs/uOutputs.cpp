@@ -4,6 +4,7 @@
 
 #include "uCom.h"
 #include "uLPT.h"
+#include "uSacnNet.h"
 #include "uUsb.h"
 
 namespace {
@@ -35,6 +36,10 @@ void WriteOne(const TFigure& Figure, TOutType Type) {
       // Blackout forces every output off here too, unless the forced outputs are being sent.
       Usb_WriteFigure(ProgBank.Blackout && !ProgBank.Forced ? AllOffFigure : Figure);
       break;
+    case ot32e:
+    case ot32o:
+      Net_WriteFigure(Type, ProgBank.Blackout && !ProgBank.Forced ? AllOffFigure : Figure);
+      break;
   }
 }
 
@@ -48,6 +53,7 @@ void Drain() {
       WriteOne(Next.Figure, Next.Type);
     }
     if (ProgBank.OutType != ot32c && ComPorts[1].IsOpen) Com_CloseOutput();
+    Net_InterfaceChanged(ProgBank.OutType);
     if (Pending.empty()) return;
   }
 }

@@ -28,6 +28,7 @@
 #include "uPlayback.h"
 #include "uPortIORecording.h"
 #include "uProgs.h"
+#include "uSacnNet.h"
 #include "uTimer.h"
 #include "uUserPrefs.h"
 
@@ -55,6 +56,8 @@ class EngineTest : public ::testing::Test, protected TTestDir {
     Port = &PortIO_UseRecording(true);
     // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
     Usb_SetBackend(std::make_unique<TFakeHidBackend>());
+    // The network outputs send nowhere unless a test hooks them.
+    Net_ResetForTests();
     Lpt_SetWaitHook([this](uint32_t Ms) {
       Port->Wait(Ms);
       if (OnWait) {

@@ -35,6 +35,7 @@
 #include "uPaths.h"
 #include "uPortIORecording.h"
 #include "uProgs.h"
+#include "uSacnNet.h"
 #include "uTimer.h"
 #include "uUserPrefs.h"
 #include "uUtils.h"
@@ -109,6 +110,8 @@ class OptionsTest : public ::testing::Test {
     HidBus = Bus.get();
     Usb_SetBackend(std::move(Bus));
     Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
+    // The network outputs send nowhere.
+    Net_ResetForTests();
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
   }
   void TearDown() override {
