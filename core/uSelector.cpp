@@ -27,12 +27,15 @@ void Prog_RefreshButton(int N) {
   if (!Prog_InRange(N)) return;
   const bool Loaded = ProgBank.Progs[N].Loaded;
   THtmlButton& B = Panel.btnProg[N];
+  // Names are the user's text, not markup: "<", "&" and quotes in them are shown as typed.
+  const QString Short = Prog_ShortLabel(N).toHtmlEscaped();
+  const QString Long = Prog_LongLabel(N).toHtmlEscaped();
   B.Caption = rsBtnProgCaption1 + (Loaded ? QStringLiteral("\"#0000FF\"") : QStringLiteral("\"#EFDFDF\"")) +
-              rsBtnProgCaption3 + QString::number(N) + rsBtnProgCaption5 + rsBtnProgCaption6 + Prog_ShortLabel(N) +
+              rsBtnProgCaption3 + QString::number(N) + rsBtnProgCaption5 + rsBtnProgCaption6 + Short +
               rsBtnProgCaption8;
   B.Hint = rsBtnProgHint1 + Fmt3(N) + rsBtnProgHint3 + rsBtnProgHint4 +
-           (Loaded ? rsBtnProgHintLoaded : rsBtnProgHintNotLoaded) + Prog_LongLabel(N) + QStringLiteral(" (") +
-           Prog_ShortLabel(N) + QStringLiteral(")") + rsFontEnd;
+           (Loaded ? rsBtnProgHintLoaded : rsBtnProgHintNotLoaded) + Long + QStringLiteral(" (") + Short +
+           QStringLiteral(")") + rsFontEnd;
   if (N == ProgBank.Index)
     B.Color = Loaded ? clLime : clRed;
   else

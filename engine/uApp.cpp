@@ -21,7 +21,6 @@
 #include "uPrefs.h"
 #include "uProgFiles.h"
 #include "uRes.h"
-#include "uSacnNet.h"
 #include "uSelector.h"
 #include "uTimer.h"
 #include "uUsb.h"
@@ -48,9 +47,7 @@ void App_ProcessEnd() {
   // close request sent it already when playback was running and nothing went out since.
   if (ClosingAllOffAt == 0 || ClosingAllOffAt != Outputs_FrameCount()) Outputs_Write(AllOffFigure);
   ClosingAllOffAt = 0;
-  Usb_Release();
-  Net_Release();
-  Com_Done();
+  Outputs_Done();
   PortIO_Done();
 }
 

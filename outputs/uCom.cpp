@@ -214,13 +214,23 @@ void Com_SendHex(int Slot, const QString& Text) {
   if (Bytes.size() <= Port->OutBuffFree()) Port->PutBlock(Bytes);
 }
 
-void Com_SendFigure(const TFigure& Figure) {
+TComSettings Com_CurrentSettings() {
+  TComSettings S;
+  S.RtsAddDelay = UserPrefs.ComRTSAddDelay;
+  S.RtsBefore = WaitMs(UserPrefs.ComRTSDelayBefore);
+  S.RtsAfter = WaitMs(UserPrefs.ComRTSDelayAfter);
+  return S;
+}
+
+void Com_SendFigure(const TFigure& Figure) { Com_SendFigure(Figure, Com_CurrentSettings()); }
+
+void Com_SendFigure(const TFigure& Figure, const TComSettings& Settings) {
   QString Hex = QStringLiteral("$02");
   for (int First = 1; First <= OutCount; First += 8) Hex += ByteToHexStr(BinStrToByte(OutBits(Figure.Outs, First, 8)));
 
   Com_SetRts(1, true, false);
   Delay(1);
-  if (UserPrefs.ComRTSAddDelay) Delay(WaitMs(UserPrefs.ComRTSDelayBefore));
+  if (Settings.RtsAddDelay) Delay(Settings.RtsBefore);
   Com_SendHex(1, Hex);
   NoticeLineFailure();
   if (LineFailed()) return;
@@ -229,24 +239,32 @@ void Com_SendFigure(const TFigure& Figure) {
   NoticeLineFailure();
   if (LineFailed()) return;
   Delay(1);
-  if (UserPrefs.ComRTSAddDelay) Delay(WaitMs(UserPrefs.ComRTSDelayAfter));
+  if (Settings.RtsAddDelay) Delay(Settings.RtsAfter);
   Com_SetRts(1, false, false);
 }
 
-void Com_WriteFigure(TFigure Figure) { Com_WriteFigure(Figure, ProgBank.OutType); }
+void Com_WriteFigure(TFigure Figure) { Com_WriteFigure(Outputs_FrameFor(Figure), ProgBank.OutType); }
 
-void Com_WriteFigure(TFigure Figure, TOutType Type) {
+void Com_WriteFigure(TFigure Figure, TOutType Type) { Com_WriteFigure(Figure, Type, Com_CurrentSettings()); }
+
+void Com_WriteFigure(const TFigure& Figure, TOutType Type, const TComSettings& Settings) {
   if (!PortOf(1)) return;
-  // Blackout forces every output off unless the forced outputs are being sent.
-  const TFigure Frame = ProgBank.Blackout && !ProgBank.Forced ? AllOffFigure : Figure;
   int Number = Com_GetNumber(1);
-  if (Type == ot32c && Com_OpenOutput()) Com_SendFigure(Frame);
+  if (Type == ot32c && Com_OpenOutput()) Com_SendFigure(Figure, Settings);
   if (UserPrefs.DebugOn) {
     // The number after the send, unless an event handled during its waits released the port.
     if (TComPort* Port = PortOf(1)) Number = Port->ComNumber();
-    Debug_Write(rsFmtComWriteData.arg(Number).arg(OutBits(Frame.Outs, 1, OutCount)));
+    Debug_Write(rsFmtComWriteData.arg(Number).arg(OutBits(Figure.Outs, 1, OutCount)));
   }
 }
+
+void TComWriter::Write(const TFigure& Frame, TOutType Type) {
+  Com_WriteFigure(Frame, Type, HasFixed ? Settings : Com_CurrentSettings());
+}
+
+void TComWriter::Release() { Com_CloseOutput(); }
+
+void TComWriter::Done() { Com_Done(); }
 
 bool Com_OutputFailed() { return OutputFailed; }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "uArray.h"
+#include "uOutputs.h"
 #include "uProgs.h"
 
 class TComPort;  // the serial-port object of a slot (see uComPort.h)
@@ -56,12 +57,40 @@ bool Com_SetRts(int Slot, bool Level, bool Reopen);
 // (each opening raises DTR and RTS, which resets many boards), unless the port has failed: see
 // Com_OutputFailed.
 void Com_WriteFigure(TFigure Figure);
-// The same for a frame asked for with the interface type Type (the bank's type may have changed
-// since).
+// The frame exactly as given, asked for with the interface type Type (the bank's type may have
+// changed since): sent only for ot32c, logged in any case.
 void Com_WriteFigure(TFigure Figure, TOutType Type);
+
+// What the RTS framing of a frame needs besides the line.
+struct TComSettings {
+  bool RtsAddDelay = false;   // the two waits below, on top of the 1 ms ones
+  uint32_t RtsBefore = 0;     // after RTS rises, before the bytes
+  uint32_t RtsAfter = 0;      // after the bytes have left, before RTS falls
+};
+// The settings in force (the preferences).
+TComSettings Com_CurrentSettings();
+// Com_WriteFigure(Figure, Type) with the settings given.
+void Com_WriteFigure(const TFigure& Figure, TOutType Type, const TComSettings& Settings);
 // The frame with its RTS framing: RTS up, waits, the five bytes, RTS down once they have left. A
 // write error ends it at once (see Com_OutputFailed).
 void Com_SendFigure(const TFigure& Figure);
+void Com_SendFigure(const TFigure& Figure, const TComSettings& Settings);
+
+// The serial writer, on the output port (slot 1): the port opens at the first frame and stays open
+// until the serial interface is no longer in use (Release) or the process ends (Done, Com_Done).
+// The settings in force at each frame, or the ones it was built with.
+class TComWriter final : public IOutputWriter {
+ public:
+  TComWriter() = default;
+  explicit TComWriter(const TComSettings& Fixed) : Settings(Fixed), HasFixed(true) {}
+  void Write(const TFigure& Frame, TOutType Type) override;
+  void Release() override;
+  void Done() override;
+
+ private:
+  TComSettings Settings;
+  bool HasFixed = false;
+};
 
 // The output port could not be opened, or failed while open (a write refused, the device gone): it
 // is closed, the red "COM" mark shows, one line is logged, and frames are dropped without trying the

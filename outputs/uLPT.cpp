@@ -39,33 +39,31 @@ TLptByte Group(const TFigure& Figure, int G) {
 
 QString Level(const QString& Name, bool Value) { return Name + (Value ? QLatin1Char('1') : QLatin1Char('0')); }
 
-// The data lines of LPT1 (and LPT2 with two ports), each write followed by the data wait when
+// The data lines of Port1 (and Port2 with two ports), each write followed by the data wait when
 // delays are switched on.
-void WriteDataLines(const TFigure& Figure, bool TwoPorts) {
-  const bool AddDelay = UserPrefs.LptCtrlAddDelay;
-  Lpt_WriteData(Lpt1, Group(Figure, 1));
-  if (AddDelay) Wait(PrefWait(UserPrefs.LptDataBlocDelay));
+void WriteDataLines(const TFigure& Figure, bool TwoPorts, const TLptSettings& S) {
+  TLptPort Port1 = S.Port1, Port2 = S.Port2;
+  Lpt_WriteData(Port1, Group(Figure, 1));
+  if (S.AddDelay) Wait(S.DataWait);
   if (!TwoPorts) return;
-  Lpt_WriteData(Lpt2, Group(Figure, 2));
-  if (AddDelay) Wait(PrefWait(UserPrefs.LptDataBlocDelay));
+  Lpt_WriteData(Port2, Group(Figure, 2));
+  if (S.AddDelay) Wait(S.DataWait);
 }
 
-// Every control line of LPT1 at 0 (register 11).
-void ControlIdle() { Lpt_WriteControl(Lpt1, false, false, false, false); }
-
-// Groups 1 to Groups on LPT1: each group's byte on the data lines, then a pulse on its own control
-// line (Select, Init, Autofeed, Strobe) tells its latch to take it.
-void WriteLatched(const TFigure& Figure, int Groups) {
-  const bool AddDelay = UserPrefs.LptCtrlAddDelay;
-  const uint32_t DataWait = AddDelay ? PrefWait(UserPrefs.LptDataBlocDelay) : 1;
-  const uint32_t CtrlWait = AddDelay ? PrefWait(UserPrefs.LptCtrlDelay) : 1;
+// Groups 1 to Groups on Port1: each group's byte on the data lines, then a pulse on its own control
+// line (Select, Init, Autofeed, Strobe) tells its latch to take it; between pulses every control line
+// is at 0 (register 11).
+void WriteLatched(const TFigure& Figure, int Groups, const TLptSettings& S) {
+  TLptPort Port = S.Port1;
+  const uint32_t DataWait = S.AddDelay ? S.DataWait : 1;
+  const uint32_t CtrlWait = S.AddDelay ? S.CtrlWait : 1;
   for (int G = 1; G <= Groups; ++G) {
-    Lpt_WriteData(Lpt1, Group(Figure, G));
+    Lpt_WriteData(Port, Group(Figure, G));
     Wait(DataWait);
-    ControlIdle();
-    Lpt_WriteControl(Lpt1, G == 4, G == 3, G == 2, G == 1);
+    Lpt_WriteControl(Port, false, false, false, false);
+    Lpt_WriteControl(Port, G == 4, G == 3, G == 2, G == 1);
     Wait(CtrlWait);
-    ControlIdle();
+    Lpt_WriteControl(Port, false, false, false, false);
     Wait(CtrlWait);
   }
 }
@@ -118,27 +116,42 @@ bool Lpt_WriteControl(TLptPort& Port, bool Strobe, bool Autofeed, bool Init, boo
   }
 }
 
-void Lpt_WriteFigure(TFigure Figure) { Lpt_WriteFigure(Figure, ProgBank.OutType); }
+TLptSettings Lpt_CurrentSettings() {
+  TLptSettings S;
+  S.Port1 = Lpt1;
+  S.Port2 = Lpt2;
+  S.AddDelay = UserPrefs.LptCtrlAddDelay;
+  S.DataWait = PrefWait(UserPrefs.LptDataBlocDelay);
+  S.CtrlWait = PrefWait(UserPrefs.LptCtrlDelay);
+  return S;
+}
 
-void Lpt_WriteFigure(TFigure Figure, TOutType Type) {
-  if (ProgBank.Blackout && !ProgBank.Forced) Figure = AllOffFigure;
+void Lpt_WriteFigure(TFigure Figure) { Lpt_WriteFigure(Outputs_FrameFor(Figure), ProgBank.OutType); }
+
+void Lpt_WriteFigure(TFigure Figure, TOutType Type) { Lpt_WriteFigure(Figure, Type, Lpt_CurrentSettings()); }
+
+void Lpt_WriteFigure(const TFigure& Figure, TOutType Type, const TLptSettings& Settings) {
   switch (Type) {
     case ot16:
-      WriteLatched(Figure, 2);
+      WriteLatched(Figure, 2, Settings);
       break;
     case ot24:
-      WriteLatched(Figure, 3);
+      WriteLatched(Figure, 3, Settings);
       break;
     case ot32:
-      WriteLatched(Figure, 4);
+      WriteLatched(Figure, 4, Settings);
       break;
     case ot8p8:
-      WriteDataLines(Figure, true);
+      WriteDataLines(Figure, true, Settings);
       break;
     default:
-      WriteDataLines(Figure, false);
+      WriteDataLines(Figure, false, Settings);
       break;
   }
+}
+
+void TLptWriter::Write(const TFigure& Frame, TOutType Type) {
+  Lpt_WriteFigure(Frame, Type, HasFixed ? Settings : Lpt_CurrentSettings());
 }
 
 void Lpt_Init() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "uOutputs.h"
 #include "uProgs.h"
 
 struct TLptPort {
@@ -28,11 +29,37 @@ bool Lpt_WriteData(TLptPort& Port, const TLptByte& Outs);
 // Sets the four control lines to the levels given (the register inverts Strobe, Autofeed and
 // Select); logs the value when DebugOn is set. Returns false when the write failed.
 bool Lpt_WriteControl(TLptPort& Port, bool Strobe, bool Autofeed, bool Init, bool Select);
+// What a parallel-port frame needs: the ports and the waits between register writes.
+struct TLptSettings {
+  TLptPort Port1;
+  TLptPort Port2;
+  bool AddDelay = false;     // waits from the preferences; otherwise 1 ms in the latched modes
+  uint32_t DataWait = 0;     // after each data byte, with AddDelay
+  uint32_t CtrlWait = 0;     // after each control pulse edge, with AddDelay
+};
+// The settings in force: Lpt1, Lpt2 and the preferences.
+TLptSettings Lpt_CurrentSettings();
+
 // Writes the figure in the mode of ProgBank.OutType: latched for ot16, ot24 and ot32, two ports for
 // ot8p8, the data lines of LPT1 otherwise. During a blackout without forcing, every output goes off.
 void Lpt_WriteFigure(TFigure Figure);
-// The same in the mode of Type, the interface type the frame was asked for with.
+// The frame exactly as given, in the mode of Type (the interface type the frame was asked for
+// with), with the settings in force.
 void Lpt_WriteFigure(TFigure Figure, TOutType Type);
+// The same with the settings given.
+void Lpt_WriteFigure(const TFigure& Figure, TOutType Type, const TLptSettings& Settings);
+
+// The parallel-port writer: the settings in force at each frame, or the ones it was built with.
+class TLptWriter final : public IOutputWriter {
+ public:
+  TLptWriter() = default;
+  explicit TLptWriter(const TLptSettings& Fixed) : Settings(Fixed), HasFixed(true) {}
+  void Write(const TFigure& Frame, TOutType Type) override;
+
+ private:
+  TLptSettings Settings;
+  bool HasFixed = false;
+};
 // Start-up: restarts the driver, switches the outputs off when the interface is a parallel one,
 // and leaves the driver unloaded.
 void Lpt_Init();

@@ -1,5 +1,7 @@
 #include "uOutputs.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "uCom.h"
@@ -18,33 +20,48 @@ bool Writing = false;
 std::vector<TPendingFrame> Pending;
 uint64_t FrameCount = 0;
 
-void WriteOne(const TFigure& Figure, TOutType Type) {
-  switch (Type) {
-    case otNone:
-      break;
-    case ot8:
-    case ot16:
-    case ot24:
-    case ot32:
-    case ot8p8:
-      Lpt_WriteFigure(Figure, Type);
-      break;
-    case ot32c:
-      Com_WriteFigure(Figure, Type);
-      break;
-    case ot32h:
-      // Blackout forces every output off here too, unless the forced outputs are being sent.
-      Usb_WriteFigure(ProgBank.Blackout && !ProgBank.Forced ? AllOffFigure : Figure);
-      break;
-    case ot32e:
-    case ot32o:
-      Net_WriteFigure(Type, ProgBank.Blackout && !ProgBank.Forced ? AllOffFigure : Figure);
-      break;
-  }
+// The writer of each interface type, and every writer once, in the order of registration.
+std::map<TOutType, std::shared_ptr<IOutputWriter>> WriterOf;
+std::vector<std::shared_ptr<IOutputWriter>> Writers;
+bool Registered = false;
+
+// Keeps in Writers only the writers some type still uses.
+void ForgetUnused() {
+  std::erase_if(Writers, [](const std::shared_ptr<IOutputWriter>& W) {
+    return std::none_of(WriterOf.begin(), WriterOf.end(), [&](const auto& Entry) { return Entry.second == W; });
+  });
 }
 
-// Writes what was handed over meanwhile, then closes the serial port when the serial interface is
-// no longer the one in use; the closing waits too, so frames handed over then are written after it.
+void RegisterBuiltIns() {
+  Registered = true;
+  WriterOf.clear();
+  Writers.clear();
+  Outputs_Register({ot8, ot16, ot24, ot32, ot8p8}, std::make_shared<TLptWriter>());
+  Outputs_Register({ot32c}, std::make_shared<TComWriter>());
+  Outputs_Register({ot32h}, std::make_shared<TUsbWriter>());
+  Outputs_Register({ot32e}, Net_MakeSacnWriter());
+  Outputs_Register({ot32o}, Net_MakeOlaWriter());
+}
+
+void EnsureRegistered() {
+  if (!Registered) RegisterBuiltIns();
+}
+
+void WriteOne(const TFigure& Frame, TOutType Type) {
+  if (IOutputWriter* W = Outputs_Writer(Type)) W->Write(Frame, Type);
+}
+
+// Every writer that does not serve the bank's interface type is released.
+void ReleaseUnused() {
+  IOutputWriter* InUse = Outputs_Writer(ProgBank.OutType);
+  // A copy: a release waits, and an event handled meanwhile may change the registry.
+  const std::vector<std::shared_ptr<IOutputWriter>> All = Writers;
+  for (const auto& W : All)
+    if (W.get() != InUse) W->Release();
+}
+
+// Writes what was handed over meanwhile, then releases the writers no longer in use; a release
+// waits too, so frames handed over then are written after it.
 void Drain() {
   for (;;) {
     while (!Pending.empty()) {
@@ -52,30 +69,49 @@ void Drain() {
       Pending.erase(Pending.begin());
       WriteOne(Next.Figure, Next.Type);
     }
-    if (ProgBank.OutType != ot32c && ComPorts[1].IsOpen) Com_CloseOutput();
-    Net_InterfaceChanged(ProgBank.OutType);
+    ReleaseUnused();
     if (Pending.empty()) return;
   }
 }
 
 }  // namespace
 
+void Outputs_Register(std::initializer_list<TOutType> Types, std::shared_ptr<IOutputWriter> Writer) {
+  EnsureRegistered();
+  for (TOutType T : Types) {
+    if (Writer)
+      WriterOf[T] = Writer;
+    else
+      WriterOf.erase(T);
+  }
+  if (Writer && std::find(Writers.begin(), Writers.end(), Writer) == Writers.end()) Writers.push_back(Writer);
+  ForgetUnused();
+}
+
+IOutputWriter* Outputs_Writer(TOutType Type) {
+  EnsureRegistered();
+  const auto It = WriterOf.find(Type);
+  return It == WriterOf.end() ? nullptr : It->second.get();
+}
+
 void Outputs_Write(TFigure Figure) {
   ++FrameCount;
+  // The blackout is decided here, once, for every writer.
+  const TFigure Frame = Outputs_FrameFor(Figure);
   const TOutType Type = ProgBank.OutType;
   if (Writing) {
     // A frame is on its way out and its waits let this event in: keep only the latest for this
     // interface type and send it when the current one has ended, so register sequences never mix.
     for (TPendingFrame& P : Pending) {
       if (P.Type != Type) continue;
-      P.Figure = Figure;
+      P.Figure = Frame;
       return;
     }
-    Pending.push_back({Figure, Type});
+    Pending.push_back({Frame, Type});
     return;
   }
   Writing = true;
-  WriteOne(Figure, Type);
+  WriteOne(Frame, Type);
   Drain();
   Writing = false;
 }
@@ -89,9 +125,17 @@ void Outputs_InterfaceChanged() {
   Writing = false;
 }
 
+void Outputs_Done() {
+  EnsureRegistered();
+  // The last registered first: the USB board is given back before the serial port closes.
+  const std::vector<std::shared_ptr<IOutputWriter>> All = Writers;
+  for (auto It = All.rbegin(); It != All.rend(); ++It) (*It)->Done();
+}
+
 uint64_t Outputs_FrameCount() { return FrameCount; }
 
 void Outputs_Reset() {
   Writing = false;
   Pending.clear();
+  RegisterBuiltIns();
 }

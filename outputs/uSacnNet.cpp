@@ -1,4 +1,4 @@
-// The network interfaces' shared senders and the frames they are given.
+// The network writers and the settings they share.
 #include "uSacnNet.h"
 
 TNetSettings NetSettings;
@@ -6,10 +6,9 @@ std::function<void()> Net_OnOlaStatus;
 
 namespace {
 
-std::unique_ptr<TSacnSender> SacnSender;
-std::unique_ptr<TOlaSender> OlaSender;
-TFigure LastSacn;
-TFigure LastOla;
+bool Offline = false;
+std::weak_ptr<TSacnWriter> LastSacn;
+std::weak_ptr<TOlaWriter> LastOla;
 
 // A link to an olad that never answers.
 struct TNoOla : IOlaLink {
@@ -18,66 +17,79 @@ struct TNoOla : IOlaLink {
   void Close() override {}
 };
 
-void WatchOla() {
-  OlaSender->OnStatus = [](bool) {
-    if (Net_OnOlaStatus) Net_OnOlaStatus();
-  };
+std::unique_ptr<TSacnSender> OfflineSacn() {
+  auto S = std::make_unique<TSacnSender>();
+  S->SendHook = [](const TSacnPacket&, const QHostAddress&) { return qint64(Sacn::PacketSize); };
+  return S;
 }
 
 }  // namespace
 
-TSacnSender& Net_Sacn() {
-  if (!SacnSender) SacnSender = std::make_unique<TSacnSender>();
-  return *SacnSender;
+TSacnWriter::TSacnWriter(TNetSettings* Settings, std::unique_ptr<TSacnSender> Sender)
+    : FSettings(Settings), FSender(Sender ? std::move(Sender) : std::make_unique<TSacnSender>()) {}
+
+void TSacnWriter::Write(const TFigure& Frame, TOutType) {
+  Net_EnsureCid(*FSettings);
+  FSender->Configure(Net_Clamped(*FSettings));
+  FSender->SendFigure(Frame);
+  FLast = Frame;
 }
 
-TOlaSender& Net_Ola() {
-  if (!OlaSender) {
-    OlaSender = std::make_unique<TOlaSender>();
-    WatchOla();
-  }
-  return *OlaSender;
+void TSacnWriter::Release() { FSender->Terminate(); }
+
+void TSacnWriter::SettingsChanged() {
+  if (FSender->Active()) Write(FLast, ot32e);
 }
 
-void Net_WriteFigure(TOutType Type, const TFigure& Figure) {
-  Net_EnsureCid(NetSettings);
-  const TNetSettings S = Net_Clamped(NetSettings);
-  if (Type == ot32e) {
-    TSacnSender& Sender = Net_Sacn();
-    Sender.Configure(S);
-    Sender.SendFigure(Figure);
-    LastSacn = Figure;
-  } else if (Type == ot32o) {
-    TOlaSender& Sender = Net_Ola();
-    Sender.SetUniverse(S.OlaUniverse);
-    Sender.SendFigure(Figure, S.FirstChannel, S.OnValue);
-    LastOla = Figure;
-  }
+TOlaWriter::TOlaWriter(TNetSettings* Settings, std::unique_ptr<TOlaSender> Sender)
+    : FSettings(Settings), FSender(Sender ? std::move(Sender) : std::make_unique<TOlaSender>()) {
+  FSender->OnStatus = [](bool) {
+    if (Net_OnOlaStatus) Net_OnOlaStatus();
+  };
+}
+
+void TOlaWriter::Write(const TFigure& Frame, TOutType) {
+  const TNetSettings S = Net_Clamped(*FSettings);
+  FSender->SetUniverse(S.OlaUniverse);
+  FSender->SendFigure(Frame, S.FirstChannel, S.OnValue);
+  FLast = Frame;
+}
+
+void TOlaWriter::Release() {
+  if (FSender->InUse()) FSender->Close();
+}
+
+void TOlaWriter::SettingsChanged() {
+  if (FSender->InUse()) Write(FLast, ot32o);
+}
+
+std::shared_ptr<TSacnWriter> Net_MakeSacnWriter() {
+  auto W = std::make_shared<TSacnWriter>(&NetSettings, Offline ? OfflineSacn() : nullptr);
+  LastSacn = W;
+  return W;
+}
+
+std::shared_ptr<TOlaWriter> Net_MakeOlaWriter() {
+  auto W = std::make_shared<TOlaWriter>(
+      &NetSettings, Offline ? std::make_unique<TOlaSender>(std::make_unique<TNoOla>()) : nullptr);
+  LastOla = W;
+  return W;
 }
 
 void Net_SettingsChanged() {
-  if (SacnSender && SacnSender->Active()) Net_WriteFigure(ot32e, LastSacn);
-  if (OlaSender && OlaSender->InUse()) Net_WriteFigure(ot32o, LastOla);
+  if (auto W = LastSacn.lock()) W->SettingsChanged();
+  if (auto W = LastOla.lock()) W->SettingsChanged();
 }
 
-void Net_InterfaceChanged(TOutType Type) {
-  if (Type != ot32e && SacnSender) SacnSender->Terminate();
-  if (Type != ot32o && OlaSender && OlaSender->InUse()) OlaSender->Close();
+bool Net_OlaConnected() {
+  const auto W = LastOla.lock();
+  return W && W->Sender().Connected();
 }
 
-void Net_Release() { Net_InterfaceChanged(otNone); }
-
-bool Net_OlaConnected() { return OlaSender && OlaSender->Connected(); }
-
-void Net_ResetForTests(std::function<qint64(const TSacnPacket&, const QHostAddress&)> SendHook,
-                       std::unique_ptr<IOlaLink> Link, TOlaSender::TClock Clock) {
-  // The old source's closing packets go nowhere.
-  if (SacnSender) SacnSender->SendHook = [](const TSacnPacket&, const QHostAddress&) { return qint64(Sacn::PacketSize); };
-  SacnSender = std::make_unique<TSacnSender>();
-  SacnSender->SendHook = SendHook ? std::move(SendHook)
-                                  : [](const TSacnPacket&, const QHostAddress&) { return qint64(Sacn::PacketSize); };
-  OlaSender = std::make_unique<TOlaSender>(Link ? std::move(Link) : std::make_unique<TNoOla>(), std::move(Clock));
-  WatchOla();
+void Net_ResetForTests() {
+  Offline = true;
   NetSettings = TNetSettings();
-  LastSacn = LastOla = TFigure();
+  if (auto W = LastSacn.lock()) W->Sender().SendHook = [](const TSacnPacket&, const QHostAddress&) {
+    return qint64(Sacn::PacketSize);
+  };
 }

@@ -140,6 +140,13 @@ void Usb_WriteFigure(TFigure Figure) {
   HidCtl1DeviceDataError(MyHidDev, MyHidDev->LastError());
 }
 
+void TUsbWriter::Write(const TFigure& Frame, TOutType Type) {
+  (void)Type;
+  Usb_WriteFigure(Frame);
+}
+
+void TUsbWriter::Done() { Usb_Release(); }
+
 void Usb_Reset() { Usb_ResetState(); }
 
 void Usb_ResetState() {

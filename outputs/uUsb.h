@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "uHid.h"
+#include "uOutputs.h"
 #include "uProgs.h"
 
 constexpr uint16_t UsbVendorID = 0x1234;
@@ -41,6 +42,14 @@ QByteArray Usb_ReportBytes(const TUsbOutReport& Report, int Length);
 // Writes the figure as it is given to the board held; nothing without one. A failed write does not
 // stop anything; it is logged once per plug-in.
 void Usb_WriteFigure(TFigure Figure);
+
+// The USB writer: each frame to the board held (Usb_WriteFigure); at process end the board is given
+// back and the device monitor stopped (Usb_Release).
+class TUsbWriter final : public IOutputWriter {
+ public:
+  void Write(const TFigure& Frame, TOutType Type) override;
+  void Done() override;
+};
 // Start-up: nothing detected, the report zeroed, any board held given back.
 void Usb_Reset();
 // The worker of Usb_Reset.

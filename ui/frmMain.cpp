@@ -222,6 +222,7 @@ void TfmMain::BuildControls() {
   MakeLabel(P, QStringLiteral("Label6"), QStringLiteral("ms"), 648, 120, false);
 
   lblProg = MakeLabel(P, QStringLiteral("lblProg"), QStringLiteral("Programme séquenceur "), 8, 152, false);
+  lblProg->setTextFormat(Qt::PlainText);  // it shows a name the user typed
   lblProg->installEventFilter(this);
 
   btnProgOn = new QToolButton(P);

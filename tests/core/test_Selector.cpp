@@ -91,3 +91,14 @@ TEST_F(SelectorTest, TitleShowsTheFileNameOnly) {
   EXPECT_EQ(Panel.Caption, "Vestrio - [bal.dat]");
   EXPECT_EQ(ProgBank.FileName, "/home/show/bal.dat");
 }
+
+// A name is the user's text: markup characters in it are shown as typed, never read as HTML.
+TEST_F(SelectorTest, NamesAreEscapedInCaptionsAndHints) {
+  MakeProg(2, {{"1", 100}});
+  ProgBank.Progs[2].ShortName = "<b>A&B";
+  ProgBank.Progs[2].LongName = "Rouge \"vif\" <i>";
+  Prog_RefreshButton(2);
+  EXPECT_TRUE(Panel.btnProg[2].Caption.contains("&lt;b&gt;A&amp;B"));
+  EXPECT_FALSE(Panel.btnProg[2].Caption.contains("<b>A"));
+  EXPECT_TRUE(Panel.btnProg[2].Hint.contains("Rouge &quot;vif&quot; &lt;i&gt; (&lt;b&gt;A&amp;B)"));
+}

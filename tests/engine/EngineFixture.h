@@ -49,6 +49,8 @@ class EngineTest : public ::testing::Test, protected TTestDir {
     fmProgSave = TProgSaveForm{};
     VrTimer1.Reset();
     Lpt_Reset();
+    // The network writers never reach the network; then the built-in writers over them.
+    Net_ResetForTests();
     Outputs_Reset();
     Com_Reset();
     Com_SetOpenWait(0);
@@ -56,8 +58,6 @@ class EngineTest : public ::testing::Test, protected TTestDir {
     Port = &PortIO_UseRecording(true);
     // No real HID device is ever listed: the USB layer sees a fake bus with nothing plugged in.
     Usb_SetBackend(std::make_unique<TFakeHidBackend>());
-    // The network outputs send nowhere unless a test hooks them.
-    Net_ResetForTests();
     Lpt_SetWaitHook([this](uint32_t Ms) {
       Port->Wait(Ms);
       if (OnWait) {

@@ -25,22 +25,29 @@ class NetOutputsTest : public EngineTest {
  protected:
   std::vector<TSacnPacket> Packets;
   TFakeOla* Ola = nullptr;
+  std::shared_ptr<TSacnWriter> Sacn;
+  std::shared_ptr<TOlaWriter> OlaWriter;
   void SetUp() override {
     EngineTest::SetUp();
+    auto Sender = std::make_unique<TSacnSender>();
+    Sender->SendHook = [this](const TSacnPacket& P, const QHostAddress&) {
+      Packets.push_back(P);
+      return qint64(P.size());
+    };
+    Sacn = std::make_shared<TSacnWriter>(&NetSettings, std::move(Sender));
     auto Link = std::make_unique<TFakeOla>();
     Ola = Link.get();
-    Net_ResetForTests(
-        [this](const TSacnPacket& P, const QHostAddress&) {
-          Packets.push_back(P);
-          return qint64(P.size());
-        },
-        std::move(Link));
+    OlaWriter = std::make_shared<TOlaWriter>(&NetSettings, std::make_unique<TOlaSender>(std::move(Link)));
+    Outputs_Register({ot32e}, Sacn);
+    Outputs_Register({ot32o}, OlaWriter);
     NetSettings.FirstChannel = 10;
     NetSettings.OnValue = 200;
     NetSettings.Universe = 9;
   }
   void TearDown() override {
-    Net_ResetForTests();
+    Outputs_Reset();
+    Sacn.reset();
+    OlaWriter.reset();
     EngineTest::TearDown();
   }
   // Channels 10..41 of a packet as "1"/"0" (on value / zero); "?" for anything else.
@@ -90,14 +97,14 @@ TEST_F(NetOutputsTest, ChangingTheInterfaceOrEndingTerminatesTheStream) {
     ProgBank.OutType = ot32e;
     Outputs_Write(Figure("1"));
     if (AtEnd) {
-      Net_Release();
+      Outputs_Done();
     } else {
       ProgBank.OutType = ot32;
       Outputs_InterfaceChanged();
     }
     ASSERT_EQ(Packets.size(), 4u);
     for (int I = 1; I < 4; ++I) EXPECT_EQ(Packets[I][Sacn::OffOptions], Sacn::OptionStreamTerminated);
-    EXPECT_FALSE(Net_Sacn().Active());
+    EXPECT_FALSE(Sacn->Sender().Active());
   }
 }
 
@@ -105,7 +112,7 @@ TEST_F(NetOutputsTest, NewSettingsReachARunningStreamAtOnce) {
   ProgBank.OutType = ot32e;
   Outputs_Write(Figure("1"));
   NetSettings.FirstChannel = 11;
-  Net_SettingsChanged();
+  Sacn->SettingsChanged();
   ASSERT_EQ(Packets.size(), 2u);
   EXPECT_EQ(Packets[1][Sacn::OffSlots + 9], 0);
   EXPECT_EQ(Packets[1][Sacn::OffSlots + 10], 200);
@@ -125,7 +132,7 @@ TEST_F(NetOutputsTest, OlaGetsTheFramesOnItsUniverseWithTheBlackout) {
   EXPECT_TRUE(Packets.empty());
   ProgBank.OutType = ot8;
   Outputs_InterfaceChanged();
-  EXPECT_FALSE(Net_Ola().InUse());
+  EXPECT_FALSE(OlaWriter->Sender().InUse());
 }
 
 TEST_F(NetOutputsTest, PreferencesKeepTheNetworkSectionLastAndTheCid) {

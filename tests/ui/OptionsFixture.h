@@ -110,8 +110,9 @@ class OptionsTest : public ::testing::Test {
     HidBus = Bus.get();
     Usb_SetBackend(std::move(Bus));
     Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
-    // The network outputs send nowhere.
+    // The network writers never reach the network.
     Net_ResetForTests();
+    Outputs_Reset();
     App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
   }
   void TearDown() override {

@@ -7,6 +7,8 @@
 #include <QSpinBox>
 
 #include "OptionsFixture.h"
+#include "uPlayback.h"
+#include "TestBank.h"
 #include "frmProgSave.h"
 #include "uGridView.h"
 #include "uIni.h"
@@ -128,6 +130,8 @@ TEST_F(OptionsSerialTest, OkWhileANumberIsBeingTestedStoresOnceTheTestHasEnded) 
 TEST_F(OptionsSerialTest, PlaybackOnTheSerialPortGoesOnWhileTheDialogIsOpen) {
   Start();
   ProgBank.OutType = ot32c;
+  // The speed of the (empty) program: an interval of 0, so only the test's own ticks step.
+  Panel.rbSpeedProg = true;
   QTest::mouseClick(Main->findChild<QWidget*>("btnProgOn"), Qt::LeftButton);
   ASSERT_TRUE(ComPorts[1].IsOpen);
   WithOptions([&](TfmOptions& D) {
@@ -152,6 +156,9 @@ TEST_F(OptionsSerialTest, SerialChosenInOptionsPlaysOnTheWireAndIsKeptInThePrefe
   const QRect Cell = Grid->visualRect(Grid->model()->index(0, 0));
   QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, Cell.center());  // figure 1: output 1 on
   Progs_SetModified(false);
+  // The figures' own durations (0 here): only the test's own ticks step, never the clock while a
+  // read waits.
+  Panel.rbSpeedProg = true;
 
   WithOptions([](TfmOptions& D) {
     D.PageControl1->setCurrentIndex(2);
@@ -183,6 +190,14 @@ TEST_F(OptionsSerialTest, SerialChosenInOptionsPlaysOnTheWireAndIsKeptInThePrefe
   Start();
   EXPECT_EQ(Com1.Read(5), "02 00 00 00 00");
   EXPECT_EQ(UserPrefs.LptInterfaceType, "ot32c");
+  // The choice is kept: playing goes to the serial board again.
+  EXPECT_EQ(ProgBank.OutType, ot32c);
+  MakeProg(1, {{"01", 0}});
+  btnProg1Click(1);
+  Panel.rbSpeedProg = true;
+  QTest::mouseClick(Main->findChild<QWidget*>("btnProgOn"), Qt::LeftButton);
+  VrTimer1.Fire();
+  EXPECT_EQ(Com1.Read(5), "02 40 00 00 00");
 }
 
 TEST_F(OptionsTest, NoSerialPortShowsAucunAndNotAccessible) {

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   Play(ot32o, "ola", 300);
   ProgBank.OutType = otNone;
   Outputs_InterfaceChanged();
-  Net_Release();
+  Outputs_Done();
   std::printf("C closed\n");
   std::fflush(stdout);
   Wait(300);
