@@ -13,6 +13,8 @@ TOutType OutType_FromText(const QString& Text) {
   if (Text == QLatin1String("ot32")) return ot32;
   if (Text == QLatin1String("ot32c")) return ot32c;
   if (Text == QLatin1String("ot32h")) return ot32h;
+  if (Text == QLatin1String("ot32e")) return ot32e;
+  if (Text == QLatin1String("ot32o")) return ot32o;
   return ot8;
 }
 
@@ -22,6 +24,8 @@ QString OutType_ToText(TOutType Value) {
     case ot8p8: return QStringLiteral("ot8p8");
     case ot32c: return QStringLiteral("ot32c");
     case ot32h: return QStringLiteral("ot32h");
+    case ot32e: return QStringLiteral("ot32e");
+    case ot32o: return QStringLiteral("ot32o");
     default: return QStringLiteral("ot8");
   }
 }

@@ -12,11 +12,12 @@ constexpr int FigureCount = 999;
 constexpr int OutCount = 32;
 
 // The output interface in use, stored in one byte.
-enum TOutType : uint8_t { otNone, ot8, ot16, ot24, ot32, ot8p8, ot32c, ot32h };
+// ot32e: sACN (E1.31) on the network; ot32o: a universe of OLA (Open Lighting Architecture).
+enum TOutType : uint8_t { otNone, ot8, ot16, ot24, ot32, ot8p8, ot32c, ot32h, ot32e, ot32o };
 
-// "ot8", "ot8p8", "ot32", "ot32c", "ot32h" (exact case); any other text gives ot8.
+// "ot8", "ot8p8", "ot32", "ot32c", "ot32h", "ot32e", "ot32o" (exact case); any other text gives ot8.
 TOutType OutType_FromText(const QString& Text);
-// ot32, ot8p8, ot32c, ot32h give their names; every other value gives "ot8".
+// ot32, ot8p8, ot32c, ot32h, ot32e, ot32o give their names; every other value gives "ot8".
 QString OutType_ToText(TOutType Value);
 // ot8, ot16, ot24, ot32 and ot8p8 write to the parallel port.
 bool OutType_IsLpt(TOutType Value);

@@ -10,6 +10,7 @@
 #include "uOutputs.h"
 #include "uPanel.h"
 #include "uRes.h"
+#include "uSacnNet.h"
 #include "uUserPrefs.h"
 #include "uUtils.h"
 
@@ -34,6 +35,8 @@ TOptionsValues Options_Read() {
     case ot32:
     case ot32c:
     case ot32h:
+    case ot32e:
+    case ot32o:
       V.Interface = ProgBank.OutType;
       break;
     default:
@@ -42,6 +45,7 @@ TOptionsValues Options_Read() {
   }
   V.GuiGridCellColorByGroupe = P.GuiGridCellColorByGroupe;
   V.DebugWriteInfosToDebugFile = P.DebugWriteInfosToDebugFile;
+  V.Net = NetSettings;
   return V;
 }
 
@@ -69,7 +73,13 @@ void Options_Store(const TOptionsValues& V) {
   P.GuiGridCellColorByGroupe = V.GuiGridCellColorByGroupe;
   P.DebugWriteInfosToDebugFile = V.DebugWriteInfosToDebugFile;
   P.DebugOn = V.DebugWriteInfosToDebugFile;
+  // The CID is the program's own: the dialog does not change it.
+  const QUuid Cid = NetSettings.Cid;
+  NetSettings = Net_Clamped(V.Net);
+  NetSettings.Cid = Cid;
+  Net_EnsureCid(NetSettings);
   Outputs_InterfaceChanged();
+  Net_SettingsChanged();
 }
 
 QString Options_AddressText(uint16_t Address) {

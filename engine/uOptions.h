@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "uProgs.h"
+#include "uSacn.h"
 
 // Every value the options dialog edits, as its controls hold it.
 struct TOptionsValues {
@@ -21,10 +22,12 @@ struct TOptionsValues {
   bool LptCtrlAddDelay = false;
   int LptDataBlocDelay = 2;
   int LptCtrlDelay = 2;
-  // The checked interface choice: ot8, ot8p8, ot32, ot32c or ot32h.
+  // The checked interface choice: ot8, ot8p8, ot32, ot32c, ot32h, ot32e or ot32o.
   TOutType Interface = ot8;
   bool GuiGridCellColorByGroupe = true;
   bool DebugWriteInfosToDebugFile = false;
+  // The "Réseau" tab (the CID is shown, never changed).
+  TNetSettings Net;
 };
 
 // The current values (the order of the dialog's filling, without the widget work). A type that has

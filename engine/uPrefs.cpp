@@ -8,6 +8,7 @@
 #include "uPanel.h"
 #include "uPaths.h"
 #include "uRes.h"
+#include "uSacnNet.h"
 #include "uUserPrefs.h"
 
 namespace {
@@ -52,6 +53,34 @@ void WritePlacement(TIniFile& Ini) {
   Ini.WriteBool(rsSectionPlacement, QStringLiteral("Maximized"), W.Maximized);
 }
 
+// The network interfaces' settings; a missing or unreadable CID gets a new one, kept at the next save.
+void LoadNetwork(const TIniFile& Ini) {
+  TNetSettings& N = NetSettings;
+  const TNetSettings D;
+  N.Universe = Ini.ReadInteger(rsSectionNetwork, rsKeyNetUniverse, D.Universe);
+  N.Destination = Ini.ReadString(rsSectionNetwork, rsKeyNetDestination, D.Destination);
+  N.FirstChannel = Ini.ReadInteger(rsSectionNetwork, rsKeyNetFirstChannel, D.FirstChannel);
+  N.OnValue = Ini.ReadInteger(rsSectionNetwork, rsKeyNetOnValue, D.OnValue);
+  N.Priority = Ini.ReadInteger(rsSectionNetwork, rsKeyNetPriority, D.Priority);
+  N.SourceName = Ini.ReadString(rsSectionNetwork, rsKeyNetSourceName, D.SourceName);
+  N.OlaUniverse = Ini.ReadInteger(rsSectionNetwork, rsKeyOlaUniverse, D.OlaUniverse);
+  N = Net_Clamped(N);
+  N.Cid = QUuid(Ini.ReadString(rsSectionNetwork, rsKeyNetCid, QString()));
+  Net_EnsureCid(N);
+}
+
+void WriteNetwork(TIniFile& Ini) {
+  const TNetSettings& N = NetSettings;
+  Ini.WriteInteger(rsSectionNetwork, rsKeyNetUniverse, N.Universe);
+  Ini.WriteString(rsSectionNetwork, rsKeyNetDestination, N.Destination);
+  Ini.WriteInteger(rsSectionNetwork, rsKeyNetFirstChannel, N.FirstChannel);
+  Ini.WriteInteger(rsSectionNetwork, rsKeyNetOnValue, N.OnValue);
+  Ini.WriteInteger(rsSectionNetwork, rsKeyNetPriority, N.Priority);
+  Ini.WriteString(rsSectionNetwork, rsKeyNetSourceName, N.SourceName);
+  Ini.WriteString(rsSectionNetwork, rsKeyNetCid, N.Cid.isNull() ? QString() : N.Cid.toString(QUuid::WithoutBraces));
+  Ini.WriteInteger(rsSectionNetwork, rsKeyOlaUniverse, N.OlaUniverse);
+}
+
 }  // namespace
 
 void Prefs_Load(const QString& FileName) {
@@ -75,6 +104,7 @@ void Prefs_Load(const QString& FileName) {
   P.GuiGridCellColorByGroupe = Ini.ReadBool(rsSectionMisc, rsKeyGuiGridCellColorByGroupe, true);
   P.DebugWriteInfosToDebugFile = Ini.ReadBool(rsSectionDebug, rsKeyDebugWriteInfosToDebugFile, false);
   LoadStorage(Ini);
+  LoadNetwork(Ini);
   Prefs_Apply();
 }
 
@@ -108,6 +138,7 @@ void Prefs_Save(const QString& FileName) {
   Ini.WriteBool(rsSectionDebug, rsKeyDebugWriteInfosToDebugFile, P.DebugWriteInfosToDebugFile);
   WritePlacement(Ini);
   WriteRecentFiles(Ini);
+  WriteNetwork(Ini);
   Ini.UpdateFile();
 }
 

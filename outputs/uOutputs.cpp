@@ -6,6 +6,7 @@
 
 #include "uCom.h"
 #include "uLPT.h"
+#include "uSacnNet.h"
 #include "uUsb.h"
 
 namespace {
@@ -38,6 +39,8 @@ void RegisterBuiltIns() {
   Outputs_Register({ot8, ot16, ot24, ot32, ot8p8}, std::make_shared<TLptWriter>());
   Outputs_Register({ot32c}, std::make_shared<TComWriter>());
   Outputs_Register({ot32h}, std::make_shared<TUsbWriter>());
+  Outputs_Register({ot32e}, Net_MakeSacnWriter());
+  Outputs_Register({ot32o}, Net_MakeOlaWriter());
 }
 
 void EnsureRegistered() {

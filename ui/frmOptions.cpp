@@ -19,6 +19,7 @@
 #include "uPanel.h"
 #include "uPaths.h"
 #include "uRes.h"
+#include "uSacnNet.h"
 #include "uUtils.h"
 
 TfmOptions* fmOptions = nullptr;
@@ -143,6 +144,9 @@ TfmOptions::TfmOptions(QWidget* Parent) : QDialog(Parent) {
   rbLptInterface32 = AddChoice<QRadioButton>(L, QStringLiteral("rbLptInterface32"), rsOptLptInterface32);
   rbComInterface32 = AddChoice<QRadioButton>(L, QStringLiteral("rbComInterface32"), rsOptComInterface32);
   rbUsbInterface32 = AddChoice<QRadioButton>(L, QStringLiteral("rbUsbInterface32"), rsOptUsbInterface32);
+  rbNetInterface32 = AddChoice<QRadioButton>(L, QStringLiteral("rbNetInterface32"), rsOptNetInterface32);
+  rbOlaInterface32 = AddChoice<QRadioButton>(L, QStringLiteral("rbOlaInterface32"), rsOptOlaInterface32);
+  rbOlaInterface32->setEnabled(Ola_Available());
   rbLptInterface8->setChecked(true);
   L->addStretch();
   HTMLStaticText3 = AddText(L, QStringLiteral("HTMLStaticText3"), rsOptInterfaceRemarks);
@@ -215,6 +219,39 @@ TfmOptions::TfmOptions(QWidget* Parent) : QDialog(Parent) {
   G->addLayout(UsbRow);
   L->addStretch();
 
+  L = AddTab(PageControl1, QStringLiteral("tsNetwork"), rsOptTabNetwork);
+  L->setSpacing(3);
+  G = AddGroup(L, GroupBoxNet, QStringLiteral("GroupBoxNet"), rsOptNetSacnGroup);
+  edNetUniverse = AddSpin(G, QStringLiteral("edNetUniverse"), Sacn::UniverseMin, Sacn::UniverseMax, rsOptNetUniverse);
+  for (auto [Edit, Name, Caption] : {std::tuple{&edNetDestination, "edNetDestination", &rsOptNetDestination},
+                                     std::tuple{&edNetSourceName, "edNetSourceName", &rsOptNetSourceName}}) {
+    auto* Row = new QHBoxLayout;
+    auto* Label = new QLabel(*Caption);
+    Row->addWidget(Label);
+    *Edit = new QLineEdit;
+    (*Edit)->setObjectName(QString::fromLatin1(Name));
+    Label->setBuddy(*Edit);
+    Row->addWidget(*Edit, 1);
+    G->addLayout(Row);
+  }
+  edNetSourceName->setMaxLength(Sacn::SourceNameSize - 1);
+  edNetFirstChannel =
+      AddSpin(G, QStringLiteral("edNetFirstChannel"), Sacn::FirstChannelMin, Sacn::FirstChannelMax, rsOptNetFirstChannel);
+  edNetOnValue = AddSpin(G, QStringLiteral("edNetOnValue"), 0, 255, rsOptNetOnValue);
+  edNetPriority = AddSpin(G, QStringLiteral("edNetPriority"), 0, Sacn::PriorityMax, rsOptNetPriority);
+  lblNetCid = new QLabel;
+  lblNetCid->setObjectName(QStringLiteral("lblNetCid"));
+  lblNetCid->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblNetCid->setStyleSheet(QStringLiteral("color: #808080;"));
+  G->addWidget(lblNetCid);
+  G = AddGroup(L, GroupBoxOla, QStringLiteral("GroupBoxOla"), rsOptNetOlaGroup);
+  edOlaUniverse = AddSpin(G, QStringLiteral("edOlaUniverse"), 0, 999999, rsOptNetOlaUniverse);
+  lblOlaStatus = new QLabel;
+  lblOlaStatus->setObjectName(QStringLiteral("lblOlaStatus"));
+  G->addWidget(lblOlaStatus);
+  for (QSpinBox* S : {edNetUniverse, edNetFirstChannel, edNetOnValue, edNetPriority, edOlaUniverse}) S->setFixedWidth(70);
+  L->addStretch();
+
   L = AddTab(PageControl1, QStringLiteral("tsMisc"), rsTabMisc);
   cbGuiGridCellColorByGroupe =
       AddChoice<QCheckBox>(L, QStringLiteral("cbGuiGridCellColorByGroupe"), rsOptGuiGridCellColorByGroupe);
@@ -276,12 +313,28 @@ void TfmOptions::Options_Get() {
     case ot32h:
       rbUsbInterface32->setChecked(true);
       break;
+    case ot32e:
+      rbNetInterface32->setChecked(true);
+      break;
+    case ot32o:
+      rbOlaInterface32->setChecked(true);
+      break;
     default:
       rbLptInterface8->setChecked(true);
       break;
   }
   cbGuiGridCellColorByGroupe->setChecked(V.GuiGridCellColorByGroupe);
   cbDebugWriteInfosToDebugFile->setChecked(V.DebugWriteInfosToDebugFile);
+  FNetCid = V.Net.Cid;
+  SetSpin(edNetUniverse, V.Net.Universe);
+  edNetDestination->setText(V.Net.Destination);
+  SetSpin(edNetFirstChannel, V.Net.FirstChannel);
+  SetSpin(edNetOnValue, V.Net.OnValue);
+  SetSpin(edNetPriority, V.Net.Priority);
+  edNetSourceName->setText(V.Net.SourceName);
+  lblNetCid->setText(rsOptNetCid.arg(V.Net.Cid.toString(QUuid::WithoutBraces)));
+  SetSpin(edOlaUniverse, V.Net.OlaUniverse);
+  lblOlaStatus->setText(Ola_StatusText(Net_OlaConnected()));
 }
 
 TOptionsValues TfmOptions::Values() const {
@@ -303,7 +356,9 @@ TOptionsValues TfmOptions::Values() const {
                                                          {rbLptInterface8p8, ot8p8},
                                                          {rbLptInterface32, ot32},
                                                          {rbComInterface32, ot32c},
-                                                         {rbUsbInterface32, ot32h}};
+                                                         {rbUsbInterface32, ot32h},
+                                                         {rbNetInterface32, ot32e},
+                                                         {rbOlaInterface32, ot32o}};
   for (const auto& [Radio, Type] : Choices)
     if (Radio->isChecked()) {
       V.Interface = Type;
@@ -311,6 +366,14 @@ TOptionsValues TfmOptions::Values() const {
     }
   V.GuiGridCellColorByGroupe = cbGuiGridCellColorByGroupe->isChecked();
   V.DebugWriteInfosToDebugFile = cbDebugWriteInfosToDebugFile->isChecked();
+  V.Net.Universe = edNetUniverse->value();
+  V.Net.Destination = edNetDestination->text().trimmed();
+  V.Net.FirstChannel = edNetFirstChannel->value();
+  V.Net.OnValue = edNetOnValue->value();
+  V.Net.Priority = edNetPriority->value();
+  V.Net.SourceName = edNetSourceName->text();
+  V.Net.Cid = FNetCid;
+  V.Net.OlaUniverse = edOlaUniverse->value();
   return V;
 }
 

@@ -44,6 +44,8 @@ class TfmOptions : public QDialog {
   QRadioButton* rbLptInterface32;
   QRadioButton* rbComInterface32;
   QRadioButton* rbUsbInterface32;
+  QRadioButton* rbNetInterface32;
+  QRadioButton* rbOlaInterface32;
   QLabel* HTMLStaticText3;
   QGroupBox* GroupBox2;
   QLabel* lblComNumDetected;
@@ -67,12 +69,24 @@ class TfmOptions : public QDialog {
   QLabel* Label5;
   QPushButton* Button1;
   QLabel* lblInterfaceUsbDetected;
+  QSpinBox* edNetUniverse;
+  QLineEdit* edNetDestination;
+  QSpinBox* edNetFirstChannel;
+  QSpinBox* edNetOnValue;
+  QSpinBox* edNetPriority;
+  QLineEdit* edNetSourceName;
+  QLabel* lblNetCid;
+  QSpinBox* edOlaUniverse;
+  QLabel* lblOlaStatus;
   QCheckBox* cbGuiGridCellColorByGroupe;
   QCheckBox* cbDebugWriteInfosToDebugFile;
   QPushButton* btnOK;
   QPushButton* btnCancel;
 
  private:
+  QGroupBox* GroupBoxNet;
+  QGroupBox* GroupBoxOla;
+  QUuid FNetCid;  // shown, kept as it is
   bool FTesting = false;    // an access test is running (its waits process events)
   bool FRetest = false;     // the number changed meanwhile: test again
   bool FOkPending = false;  // OK was pressed meanwhile: store once the test has ended

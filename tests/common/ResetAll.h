@@ -21,6 +21,7 @@
 #include "uLPT.h"
 #include "uOutputs.h"
 #include "uPortIORecording.h"
+#include "uSacnNet.h"
 #include "uUsb.h"
 #endif
 #if __has_include("uTimer.h")
@@ -49,6 +50,8 @@ inline void Test_ResetGlobals() {
 #if __has_include("uOutputs.h")
   Lpt_Reset();
   Lpt_SetWaitHook({});
+  // The network writers never reach the network; then the built-in writers over them.
+  Net_ResetForTests();
   Outputs_Reset();
   Com_Reset();
   Com_SetOpenWait(0);

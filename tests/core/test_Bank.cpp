@@ -7,6 +7,7 @@ using BankTest = CoreTest;
 TEST(OutTypeText, ReadsOnlyTheExactForms) {
   const std::pair<const char*, TOutType> Cases[] = {
       {"ot8", ot8},     {"ot8p8", ot8p8}, {"ot32", ot32}, {"ot32c", ot32c}, {"ot32h", ot32h},
+      {"ot32e", ot32e}, {"ot32o", ot32o}, {"OT32E", ot8},   {"ot32n", ot8},
       {"OT32", ot8},    {"ot32 ", ot8},   {"ot16", ot8},  {"", ot8},        {"ot24", ot8},
   };
   for (const auto& [Text, Type] : Cases) EXPECT_EQ(OutType_FromText(QString::fromLatin1(Text)), Type) << Text;
@@ -20,6 +21,8 @@ TEST(OutTypeText, WritesEightForTypesWithoutAForm) {
   EXPECT_EQ(OutType_ToText(ot8p8), "ot8p8");
   EXPECT_EQ(OutType_ToText(ot32c), "ot32c");
   EXPECT_EQ(OutType_ToText(ot32h), "ot32h");
+  EXPECT_EQ(OutType_ToText(ot32e), "ot32e");
+  EXPECT_EQ(OutType_ToText(ot32o), "ot32o");
   EXPECT_EQ(OutType_FromText(OutType_ToText(ot16)), ot8);
 }
 

@@ -32,6 +32,7 @@
 #include "uPlayback.h"
 #include "uPortIORecording.h"
 #include "uProgs.h"
+#include "uSacnNet.h"
 #include "uTimer.h"
 #include "uUserPrefs.h"
 

@@ -36,6 +36,7 @@
 #include "uPaths.h"
 #include "uPortIORecording.h"
 #include "uProgs.h"
+#include "uSacnNet.h"
 #include "uTimer.h"
 #include "uUserPrefs.h"
 #include "uUtils.h"

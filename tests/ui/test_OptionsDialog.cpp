@@ -64,7 +64,7 @@ TEST_F(OptionsTest, DialogLayoutTabsAndRanges) {
     EXPECT_EQ(D.minimumSize(), D.maximumSize());
     QStringList Tabs;
     for (int I = 0; I < D.PageControl1->count(); ++I) Tabs << D.PageControl1->tabText(I);
-    EXPECT_EQ(Tabs, QStringList({"Blackout", "Forçage", "Interface Hard", "COM ", "LPT", "USB", "Divers", "Debug"}));
+    EXPECT_EQ(Tabs, QStringList({"Blackout", "Forçage", "Interface Hard", "COM ", "LPT", "USB", "Réseau", "Divers", "Debug"}));
     EXPECT_EQ(D.PageControl1->currentIndex(), 0);
     EXPECT_EQ(D.btnOK->text(), "OK");
     EXPECT_EQ(D.btnCancel->text(), "Annuler");
@@ -77,7 +77,9 @@ TEST_F(OptionsTest, DialogLayoutTabsAndRanges) {
           "edComRTSDelayBefore", "edComRTSDelayAfter", "GroupBox1", "edLptAddr1", "edLptAddr2", "HTMLStaticText2",
           "cbLptCtrlAddDelay", "edLptDataBlocDelay", "edLptCtrlDelay", "cbLptDriverLoadOnAppStartup", "GroupBox3",
           "HTMLStaticText4", "Label5", "Button1", "lblInterfaceUsbDetected", "cbGuiGridCellColorByGroupe",
-          "cbDebugWriteInfosToDebugFile", "btnOK", "btnCancel"})
+          "cbDebugWriteInfosToDebugFile", "btnOK", "btnCancel", "rbNetInterface32", "rbOlaInterface32",
+          "edNetUniverse", "edNetDestination", "edNetFirstChannel", "edNetOnValue", "edNetPriority", "edNetSourceName",
+          "lblNetCid", "edOlaUniverse", "lblOlaStatus"})
       EXPECT_NE(D.findChild<QWidget*>(QString::fromLatin1(Name)), nullptr) << Name;
     // The captions: a bold title, a line break, the explanation.
     const auto* Caption = D.findChild<QLabel*>("cbBlackoutStopRunCaption");
@@ -94,7 +96,9 @@ TEST_F(OptionsTest, DialogLayoutTabsAndRanges) {
     };
     for (const TRange& R : {TRange{D.edComNum1, 1, 255}, TRange{D.edComRTSDelayBefore, 0, 255},
                             TRange{D.edComRTSDelayAfter, 0, 255}, TRange{D.edLptDataBlocDelay, 0, 255},
-                            TRange{D.edLptCtrlDelay, 0, 255}}) {
+                            TRange{D.edLptCtrlDelay, 0, 255}, TRange{D.edNetUniverse, 1, 63999},
+                            TRange{D.edNetFirstChannel, 1, 481}, TRange{D.edNetOnValue, 0, 255},
+                            TRange{D.edNetPriority, 0, 200}}) {
       EXPECT_EQ(R.Spin->minimum(), R.Min) << R.Spin->objectName().toStdString();
       EXPECT_EQ(R.Spin->maximum(), R.Max) << R.Spin->objectName().toStdString();
     }
@@ -256,7 +260,8 @@ TEST_F(OptionsTest, InterfaceChoiceAndTheModifiedMark) {
   for (const TCase& C : {TCase{ot16, "rbLptInterface8", ot8, true}, TCase{ot24, "rbLptInterface8", ot8, true},
                          TCase{otNone, "rbLptInterface8", ot8, true}, TCase{ot8, "rbLptInterface8", ot8, false},
                          TCase{ot32, "rbLptInterface32", ot32, false}, TCase{ot32c, "rbComInterface32", ot32c, false},
-                         TCase{ot32h, "rbUsbInterface32", ot32h, false}}) {
+                         TCase{ot32h, "rbUsbInterface32", ot32h, false}, TCase{ot32e, "rbNetInterface32", ot32e, false},
+                         TCase{ot32o, "rbOlaInterface32", ot32o, false}}) {
     SCOPED_TRACE(C.Checked);
     SCOPED_TRACE(static_cast<int>(C.Type));
     ProgBank.OutType = C.Type;
