@@ -212,7 +212,7 @@ inline const QString rsOptUsbInterface32 = QStringLiteral(
     "Sorties 1 à 32 envoyées en série sur le port USB.");
 inline const QString rsOptInterfaceRemarks = QStringLiteral(
     "<b>Remarques</b><br>"
-    "- Les trois derniers choix (32 bits) nécessitent une interface matérielle spécifique.<br>"
+    "- Les choix sur 32 bits nécessitent une interface matérielle spécifique.<br>"
     "- Le type d'interface de sortie est enregistré dans chaque fichier programme ou groupe de programmes.");
 inline const QString rsOptComGroup = QStringLiteral("Port série");
 inline const QString rsOptComDetected = QStringLiteral("Ports Com détectés : ");
@@ -359,8 +359,12 @@ inline const QString rsPatternShortAllOff = QStringLiteral("tout éteint");
 inline const QString rsPatternOk = QStringLiteral("Insérer");
 inline const QString rsPatternCancel = QStringLiteral("Annuler");
 // Network outputs: sACN (E1.31) and OLA.
-inline const QString rsOptNetInterface32 = QStringLiteral("Sortie sur 1 x 32 bits, réseau sACN (E1.31)");
-inline const QString rsOptOlaInterface32 = QStringLiteral("Sortie sur 1 x 32 bits, via OLA");
+inline const QString rsOptNetInterface32 = QStringLiteral(
+    "<b>Sortie sur 1 x 32 bits, réseau sACN (E1.31)</b><br>"
+    "Sorties 1 à 32 envoyées aux récepteurs sACN du réseau (onglet \"Réseau\").");
+inline const QString rsOptOlaInterface32 = QStringLiteral(
+    "<b>Sortie sur 1 x 32 bits, via OLA</b><br>"
+    "Sorties 1 à 32 envoyées à un univers OLA (onglet \"Réseau\").");
 inline const QString rsOptTabNetwork = QStringLiteral("Réseau");
 inline const QString rsOptNetSacnGroup = QStringLiteral("sACN (E1.31)");
 inline const QString rsOptNetUniverse = QStringLiteral("Univers (1-63999) :");
