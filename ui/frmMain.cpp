@@ -40,6 +40,7 @@
 #include "uPaths.h"
 #include "uPlayback.h"
 #include "uRes.h"
+#include "uSacnNet.h"
 #include "uSelector.h"
 #include "uUtils.h"
 #include "uUsb.h"
@@ -120,6 +121,8 @@ TfmMain::TfmMain() {
   fmProgSaveDialog = new TfmProgSave(this);
   Panel_Reset();
   AppUi_Set(this);
+  // The OLA link comes or goes between two commands: the window shows it at once.
+  Net_OnOlaStatus = [this] { Refresh(); };
 }
 
 void TfmMain::Start() {
@@ -138,6 +141,7 @@ void TfmMain::Start() {
 TfmMain::~TfmMain() {
   qApp->removeEventFilter(this);
   AppUi_Set(nullptr);
+  Net_OnOlaStatus = nullptr;
 }
 
 void TfmMain::BuildControls() {
@@ -164,6 +168,8 @@ void TfmMain::BuildControls() {
   lblInitCOMDisabled = MakeStatusMark(P, QStringLiteral("lblInitCOMDisabled"), QStringLiteral("COM"), 591);
   lblInitLPTDisabled = MakeStatusMark(P, QStringLiteral("lblInitLPTDisabled"), QStringLiteral("LPT"), 620);
   lblInitUSBDisabled = MakeStatusMark(P, QStringLiteral("lblInitUSBDisabled"), QStringLiteral("USB"), 650);
+  // Shown while the OLA output is in use and olad does not answer.
+  lblInitOLADisabled = MakeStatusMark(P, QStringLiteral("lblInitOLADisabled"), QStringLiteral("OLA"), 560);
   lblInitUSBDisabled->installEventFilter(this);
 
   cbProgSelectChangeAtEnd = MakeChoice<QCheckBox>(

@@ -63,6 +63,7 @@ class TfmMain : public QMainWindow, public IAppUi {
   QLabel* lblInitCOMDisabled;
   QLabel* lblInitLPTDisabled;
   QLabel* lblInitUSBDisabled;
+  QLabel* lblInitOLADisabled;
   QCheckBox* cbProgSelectChangeAtEnd;
   QRadioButton* rbSpeedProg;
   QRadioButton* rbSpeedFixed;

@@ -40,6 +40,7 @@
 #include "uPaths.h"
 #include "uPlayback.h"
 #include "uRes.h"
+#include "uSacnNet.h"
 #include "uSelector.h"
 #include "uUtils.h"
 #include "uUsb.h"
@@ -112,6 +113,7 @@ void TfmMain::Refresh() {
   lblInitCOMDisabled->setVisible(S.lblInitCOMDisabled);
   lblInitLPTDisabled->setVisible(S.lblInitLPTDisabled);
   lblInitUSBDisabled->setVisible(S.lblInitUSBDisabled);
+  lblInitOLADisabled->setVisible(ProgBank.OutType == ot32o && !Net_OlaConnected());
   SetCheckedSilently(cbProgSelectChangeAtEnd, S.cbProgSelectChangeAtEnd);
   SetCheckedSilently(rbSpeedProg, S.rbSpeedProg);
   SetCheckedSilently(rbSpeedFixed, !S.rbSpeedProg);

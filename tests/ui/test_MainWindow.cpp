@@ -469,3 +469,16 @@ TEST_F(MainWindowTest, BuildingAWindowTouchesNoHardwareAndStartingItDoes) {
   EXPECT_FALSE(Port->Events.empty());
   EXPECT_EQ(ProgBank.Index, 1);
 }
+
+// The red "OLA" mark shows while the OLA output is chosen and olad does not answer (it never does
+// in tests), and goes with another interface.
+TEST_F(MainWindowTest, TheOlaMarkShowsWhileOlaIsChosenAndUnreachable) {
+  auto* Mark = Find<QLabel>("lblInitOLADisabled");
+  EXPECT_FALSE(Mark->isVisible());
+  ProgBank.OutType = ot32o;
+  Click("btnBlackout");  // a frame goes to OLA, which does not answer
+  EXPECT_TRUE(Mark->isVisible());
+  ProgBank.OutType = ot8;
+  Click("btnBlackout");
+  EXPECT_FALSE(Mark->isVisible());
+}
