@@ -281,7 +281,9 @@ inline const QString rsAboutComments = QStringLiteral("Commentaires :");
 inline const QString rsAboutThanks = QStringLiteral("Remerciements");
 // The thanks scroll upwards, one line after the other: the libraries this program is built on.
 inline const QString rsAboutThanksText = QStringLiteral(
-    "A la communauté Qt\n(Qt Core, Qt Gui, Qt Widgets)\net à Qt SerialPort\n");
+    "A la communauté Qt\n(Qt Core, Qt Gui, Qt Widgets, Qt Network, Qt SerialPort),\naux auteurs de hidapi et de libudev\n");
+// Added to the thanks when the OLA output is built in.
+inline const QString rsAboutThanksOla = QStringLiteral("et au projet Open Lighting Architecture (OLA)\n");
 // ---- The window as the user sees it ----
 // Qt's own catalog of standard texts (dialog buttons, file dialogs), loaded in French.
 inline const QString rsQtCatalog = QStringLiteral("qt");

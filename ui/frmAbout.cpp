@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "uOla.h"
 #include "uRes.h"
 #include "uVersion.h"
 
@@ -124,7 +125,8 @@ TfmAbout::TfmAbout(QWidget* Parent) : QDialog(Parent) {
   MakeBevel(this, QStringLiteral("Bevel1"), 8, 136, 289);
   lblThanks = MakeLabel(this, QStringLiteral("lblThanks"), rsAboutThanks, 8, 143, QStringLiteral("#C0C0C0"));
 
-  JvScrollText1 = new TScrollText(rsAboutThanksText, this);
+  // The thanks name the libraries this build really uses.
+  JvScrollText1 = new TScrollText(rsAboutThanksText + (Ola_Available() ? rsAboutThanksOla : QString()), this);
   JvScrollText1->setObjectName(QStringLiteral("JvScrollText1"));
   JvScrollText1->setGeometry(8, 160, 200, 25);
 
