@@ -33,8 +33,9 @@ class OlaSenderTest : public ::testing::Test {
  protected:
   TFakeOla* Ola = nullptr;
   int64_t Now = 1000;
-  std::unique_ptr<TOlaSender> Sender;
+  // Before the sender: its destructor still reports the link going down.
   std::vector<bool> Statuses;
+  std::unique_ptr<TOlaSender> Sender;
   void SetUp() override {
     auto Link = std::make_unique<TFakeOla>();
     Ola = Link.get();
