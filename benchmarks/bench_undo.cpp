@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QUndoStack>
-#include <QWidget>
 #include <memory>
 
 #include "uAppUi.h"
@@ -23,14 +22,13 @@ namespace {
 
 // Program 1 shown in a grid view, with the editing commands.
 struct TEditBench {
-  std::unique_ptr<QWidget> Window = std::make_unique<QWidget>();
-  TGridView* View = new TGridView(Window.get());
-  TEditCommands* Commands = new TEditCommands(Window.get(), View, [](const std::function<void()>& H) { H(); });
+  // The grid view owns the editing commands; no window around it is needed.
+  std::unique_ptr<TGridView> View = std::make_unique<TGridView>();
+  TEditCommands* Commands = new TEditCommands(View.get(), View.get(), [](const std::function<void()>& H) { H(); });
 
   TEditBench() {
     Progs_ResetAll();
     Panel_Reset();
-    Window->resize(688, 426);
     View->resize(680, 400);
     ProgBank.Progs[1].Loaded = true;
     ProgBank.Index = 1;
