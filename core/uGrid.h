@@ -14,18 +14,19 @@
 
 #include "uColors.h"
 
-// Told of every change, so that a view can follow the grid.
+// Told of every change, so that a view can follow the grid; each notice does nothing unless a view
+// overrides it.
 class IGridListener {
  public:
   virtual ~IGridListener() = default;
-  virtual void GridBeginReset() = 0;
-  virtual void GridEndReset() = 0;
-  virtual void GridBeginInsertRows(int First, int Last) = 0;
-  virtual void GridEndInsertRows() = 0;
-  virtual void GridBeginRemoveRows(int First, int Last) = 0;
-  virtual void GridEndRemoveRows() = 0;
-  virtual void GridCellChanged(int Col, int Row) = 0;
-  virtual void GridCurrentChanged(int Col, int Row) = 0;
+  virtual void GridBeginReset() {}
+  virtual void GridEndReset() {}
+  virtual void GridBeginInsertRows(int /*First*/, int /*Last*/) {}
+  virtual void GridEndInsertRows() {}
+  virtual void GridBeginRemoveRows(int /*First*/, int /*Last*/) {}
+  virtual void GridEndRemoveRows() {}
+  virtual void GridCellChanged(int /*Col*/, int /*Row*/) {}
+  virtual void GridCurrentChanged(int /*Col*/, int /*Row*/) {}
 };
 
 class TGridProg {

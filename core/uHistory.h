@@ -60,16 +60,17 @@ TProgSplice ProgSplice_Diff(const TProgState& Before, const TProgState& After);
 // become unused and off; their durations stay, as when figures are cleared.
 void ProgSplice_Apply(int N, const TProgSplice& Splice, bool Forward);
 
+// The editing history of the programs; without one set, edits are simply not recorded.
 class IEditHistory {
  public:
   virtual ~IEditHistory() = default;
   // An edit of program IProg named Text begins / ends.
-  virtual void EditBegin(int IProg, const QString& Text) = 0;
-  virtual void EditEnd() = 0;
+  virtual void EditBegin(int /*IProg*/, const QString& /*Text*/) {}
+  virtual void EditEnd() {}
   // Program IProg was loaded from a file or emptied: its history no longer applies.
-  virtual void ProgReplaced(int IProg) = 0;
+  virtual void ProgReplaced(int /*IProg*/) {}
   // A user command ended: a program without the Modified mark is in its saved state.
-  virtual void Sync() = 0;
+  virtual void Sync() {}
 };
 
 void EditHistory_Set(IEditHistory* History);

@@ -266,6 +266,8 @@ void TComWriter::Release() { Com_CloseOutput(); }
 
 void TComWriter::Done() { Com_Done(); }
 
+void TComWriter::InterfaceChanged() { Com_RetryOutput(); }
+
 bool Com_OutputFailed() { return OutputFailed; }
 
 void Com_RetryOutput() {

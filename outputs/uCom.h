@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "uArray.h"
-#include "uOutputs.h"
+#include "uOutputWriter.h"
 #include "uProgs.h"
 
 class TComPort;  // the serial-port object of a slot (see uComPort.h)
@@ -86,6 +86,7 @@ class TComWriter final : public IOutputWriter {
   void Write(const TFigure& Frame, TOutType Type) override;
   void Release() override;
   void Done() override;
+  void InterfaceChanged() override;
 
  private:
   TComSettings Settings;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "uOutputs.h"
+#include "uOutputWriter.h"
 #include "uProgs.h"
 
 struct TLptPort {

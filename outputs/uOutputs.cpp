@@ -1,3 +1,4 @@
+// The registry of the output writers and the dispatch of every frame to the writer of the interface in force.
 #include "uOutputs.h"
 
 #include <algorithm>
@@ -117,7 +118,8 @@ void Outputs_Write(TFigure Figure) {
 }
 
 void Outputs_InterfaceChanged() {
-  Com_RetryOutput();
+  EnsureRegistered();
+  for (const auto& W : std::vector<std::shared_ptr<IOutputWriter>>(Writers)) W->InterfaceChanged();
   // A frame being written ends with the same check.
   if (Writing) return;
   Writing = true;

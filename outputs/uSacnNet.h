@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "uOla.h"
-#include "uOutputs.h"
+#include "uOutputWriter.h"
 #include "uSacn.h"
 
 // The [Network] preferences; a CID is made on first use when none was read.

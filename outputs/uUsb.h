@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "uHid.h"
-#include "uOutputs.h"
+#include "uOutputWriter.h"
 #include "uProgs.h"
 
 constexpr uint16_t UsbVendorID = 0x1234;

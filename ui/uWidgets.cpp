@@ -95,12 +95,12 @@ QTextDocument& THtmlButtonWidget::Layout() const {
   }
   if (Fits()) return Doc;
   // Then the last line of the caption loses characters from its end, behind an ellipsis.
-  QTextCursor Cut(&Doc);
-  Cut.movePosition(QTextCursor::End);
-  Cut.insertText(QString(QChar(0x2026)));
-  Cut.movePosition(QTextCursor::Left);
-  while (!Fits() && !Cut.atBlockStart() && Doc.characterAt(Cut.position() - 1) != QChar::LineSeparator)
-    Cut.deletePreviousChar();
+  QTextCursor Ellipsis(&Doc);
+  Ellipsis.movePosition(QTextCursor::End);
+  Ellipsis.insertText(QString(QChar(0x2026)));
+  Ellipsis.movePosition(QTextCursor::Left);
+  while (!Fits() && !Ellipsis.atBlockStart() && Doc.characterAt(Ellipsis.position() - 1) != QChar::LineSeparator)
+    Ellipsis.deletePreviousChar();
   return Doc;
 }
 
