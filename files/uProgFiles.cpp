@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "uAppUi.h"
 #include "uIni.h"
 #include "uRes.h"
 
