@@ -1,3 +1,4 @@
+// The output dispatch: the writers per interface type, and frames written one at a time, never interleaved.
 #include "uOutputs.h"
 
 #include <algorithm>
