@@ -1,5 +1,4 @@
-// The front panel's state, its reset and the derivations of the general refresh; the program buttons,
-// the selection and the window title.
+// The front panel's state: its reset, the general refresh, the program buttons, selection and title.
 #include "uPanel.h"
 
 #include <QFileInfo>

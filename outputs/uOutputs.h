@@ -1,5 +1,5 @@
-// The single entry through which every frame reaches the hardware, and the writer interface every
-// output (parallel port, serial port, USB board, and later ones) is built on.
+// The single entry through which every frame reaches the hardware, and the outputs' writer interface.
+// Every output (parallel port, serial port, USB board, and later ones) is built on that interface.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The options dialog: eight tabs of controls bound to the preferences, the port settings and the
-// output interface; OK stores them, Annuler stores nothing.
+// The options dialog: eight tabs of controls bound to the preferences, ports and output interface.
+// OK stores them, Annuler stores nothing.
 #include "frmOptions.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// The save prompt: the group-or-per-program choice, the file names with their browse buttons, the save.
 #include "frmProgSave.h"
 
 #include <QFileDialog>
