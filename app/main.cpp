@@ -1,3 +1,4 @@
+// The program's entry: the command line, then the application and its main window until it closes.
 // Vestrio: a 32-channel light and relay sequencer.
 #include <QApplication>
 #include <QDialog>

@@ -1,3 +1,4 @@
+// The command line's reading: a group file, --play N, --version and --help, and the texts they print.
 #include "uCommandLine.h"
 
 #include "uRes.h"

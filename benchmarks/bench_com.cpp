@@ -1,5 +1,5 @@
-// One serial frame with the default settings, from RTS up to RTS down, through a pseudo-terminal
-// mapped as COM1 whose other end a reader thread drains.
+// Benchmark of one serial frame with the default settings, from RTS up to RTS down.
+// The frame goes through a pseudo-terminal mapped as COM1 whose other end a reader thread drains.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>

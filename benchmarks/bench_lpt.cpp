@@ -1,7 +1,7 @@
-// A full 32-output parallel frame (twenty register writes, twelve waits of more than 1 ms with
-// LptCtrlAddDelay clear) through the recording backend and the real Delay. Goals: median wall time
-// under 30 ms, CPU time under 3 ms (the waits must not spin). The same frame handed to the dispatch
-// (blackout decision, writer look-up) keeps the same goals.
+// Benchmark of a full 32-output parallel frame through the recording backend and the real Delay.
+// The frame is twenty register writes and twelve waits of more than 1 ms with LptCtrlAddDelay clear.
+// Goals: median wall time under 30 ms, CPU time under 3 ms (the waits must not spin). The same frame
+// handed to the dispatch (blackout decision, writer look-up) keeps the same goals.
 #include <benchmark/benchmark.h>
 
 #include "uLPT.h"

@@ -1,5 +1,5 @@
-// Benchmark main: the window program's application object (offscreen unless a platform is given),
-// then Google Benchmark.
+// Benchmark main: the window program's application object, then Google Benchmark.
+// The application runs offscreen unless a platform is given.
 #include <benchmark/benchmark.h>
 
 #include "uApplication.h"

@@ -1,7 +1,8 @@
-// The network writers' cost: one sACN frame built and sent (to 127.0.0.1, the loopback device),
-// the packet build alone, one frame through the dispatch to the sACN writer, and the CPU that the
-// keep-alive takes over 10 s of an idle event loop with the stream open and nothing played.
-// Run it inside a namespace of its own to be sure nothing leaves: unshare --net sh -c 'ip link set lo up; bench_net'.
+// Benchmarks of the network writers: sACN frames built and sent, and the idle keep-alive's CPU.
+// Measured: one sACN frame built and sent (to 127.0.0.1, the loopback device), the packet build
+// alone, one frame through the dispatch to the sACN writer, and the CPU that the keep-alive takes
+// over 10 s of an idle event loop with the stream open and nothing played. Run it inside a namespace
+// of its own to be sure nothing leaves: unshare --net sh -c 'ip link set lo up; bench_net'.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-// Opening the options dialog: creation, Options_Get (with the serial access test, no port here)
-// and the first showing, as the Options command does before the user sees it.
+// Benchmark of opening the options dialog, as the Options command does before the user sees it.
+// Measured: creation, Options_Get (with the serial access test, no port here) and the first showing.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

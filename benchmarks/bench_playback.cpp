@@ -1,5 +1,6 @@
-// The sequencer as the user runs it: selecting a full program in the real window, one playback tick,
-// and the regularity of the playback clock against a bare sleep loop.
+// Benchmarks of the sequencer as the user runs it: program selection, a tick, the clock's regularity.
+// Measured: selecting a full program in the real window, one playback tick, and the regularity of
+// the playback clock against a bare sleep loop.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -1,8 +1,9 @@
-// Soak run of playback: a program of 999 figures of 20 ms each played in a loop in the real window
-// (offscreen, recording parallel port) for a long time, then the growth of the resident memory and
-// the drift of the step timing. Not part of a normal benchmark run: it runs only when
-// VESTRIO_SOAK_SECONDS gives its length (3600 for the one-hour run, launched by hand; a minute
-// checks it); otherwise it only says how to run it.
+// Soak run of playback: memory growth and timing drift over a long run in the real window.
+// A program of 999 figures of 20 ms each is played in a loop (offscreen, recording parallel port)
+// for a long time, then the growth of the resident memory and the drift of the step timing are
+// reported. Not part of a normal benchmark run: it runs only when VESTRIO_SOAK_SECONDS gives its
+// length (3600 for the one-hour run, launched by hand; a minute checks it); otherwise it only says
+// how to run it.
 //   VESTRIO_SOAK_SECONDS=3600 build/bench/benchmarks/bench_soak
 //
 // Counters: rss_warm_kb (after the warm-up: a tenth of the run, at most 60 s), rss_end_kb,

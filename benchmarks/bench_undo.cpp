@@ -1,5 +1,6 @@
-// The editing history: undo of a 999-figure paste (bank and grid data back, through the grid
-// view's model), and the memory a 1000-command history holds.
+// Benchmarks of the editing history: undo of a 999-figure paste, and a long history's memory.
+// The undo brings the bank and grid data back through the grid view's model; the memory is that of a
+// 1000-command history.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 

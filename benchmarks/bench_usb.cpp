@@ -1,5 +1,6 @@
-// The USB writer through the fake HID backend: one frame written to the board held, and the handling
-// of a plug from the notification to the board detected.
+// Benchmarks of the USB writer through the fake HID backend: one frame, and a plug handled.
+// One frame is written to the board held; a plug is followed from the notification to the board
+// detected.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>

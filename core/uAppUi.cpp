@@ -1,3 +1,4 @@
+// The user interface the logic calls: the window's when one is set, otherwise a silent one.
 #include "uAppUi.h"
 
 namespace {

@@ -1,6 +1,6 @@
-// What the logic needs of the user interface: redraw, ask the user, report. The main window
-// implements it; tests implement it with scripted answers. Without a window every question is
-// answered "cancel" and nothing is shown.
+// What the logic needs of the user interface: redraw, ask the user, report.
+// The main window implements it; tests implement it with scripted answers. Without a window every
+// question is answered "cancel" and nothing is shown.
 #pragma once
 
 #include <QString>

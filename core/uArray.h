@@ -1,5 +1,5 @@
-// A fixed array indexed from 1 to N, as every number of the sequencer is: programs 1 to 8,
-// figures 1 to 999, outputs 1 to 32. Bounds are checked in debug builds.
+// A fixed array indexed from 1 to N, as every number of the sequencer is.
+// Programs 1 to 8, figures 1 to 999, outputs 1 to 32. Bounds are checked in debug builds.
 #pragma once
 
 #include <array>

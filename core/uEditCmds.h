@@ -1,6 +1,6 @@
-// The editing commands of the shown program: the grid's editing events and row commands, the figure
-// shown on the LEDs, the first edit that loads a program, and the names dialog. They combine the grid,
-// the bank, the editing history and the front panel.
+// The editing commands of the shown program: grid events, row commands and the names dialog.
+// They also set the figure shown on the LEDs and make the first edit load a program. They combine
+// the grid, the bank, the editing history and the front panel.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,6 @@
-// The program grid: the current program shown as one row per figure, one column per output and a
-// duration column. The grid is more than a view: playback reads the output states of the figure it
-// sends from the cells ("*" is on) and the figure count from the row count.
+// The program grid: the current program, one row per figure, a column per output and one for durations.
+// The grid is more than a view: playback reads the output states of the figure it sends from the
+// cells ("*" is on) and the figure count from the row count.
 //
 // Layout: row 0 is the header ("-", "1".."32", "Durée"); rows 1..n are figures 1..n; one blank
 // trailing row follows the last figure. Column 0 holds the figure number, columns 1..32 the outputs,

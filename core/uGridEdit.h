@@ -1,7 +1,7 @@
-// Edits of the shown program by whole blocks of figures: paste (insert or overwrite), delete a
-// range of rows, insert generated figures. Each is one edit for the history, works on the program
-// in the bank and shows the result in the grid. The grid never holds more than 999 figures: an
-// edit that would pass that is refused whole and changes nothing.
+// Edits of the shown program by whole blocks of figures: paste, delete a range, insert generated ones.
+// A paste inserts or overwrites. Each is one edit for the history, works on the program in the bank
+// and shows the result in the grid. The grid never holds more than 999 figures: an edit that would
+// pass that is refused whole and changes nothing.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
-// The editing history's side in the core: snapshots of a program, the splice that turns one
-// snapshot into another, and the hooks through which edits and file commands reach the history.
+// The editing history's side in the core: program snapshots, splices and the history's hooks.
+// A splice turns one snapshot into another; through the hooks, edits and file commands reach the
+// history.
 //
 // Every edit of the shown program (grid events, row commands, paste, fill, the names dialog) runs
 // inside a TEditScope. The history, when one is installed, snapshots the program when the outermost

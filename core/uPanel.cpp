@@ -1,5 +1,4 @@
-// The front panel's state, its reset and the derivations of the general refresh; the program buttons,
-// the selection and the window title.
+// The front panel's state: its reset, the general refresh, the program buttons, selection and title.
 #include "uPanel.h"
 
 #include <QFileInfo>
@@ -30,7 +29,7 @@ void Panel_Reset() {
   Panel.btnForceOuts.HoverColor = clBlue;
   Panel.btnForceOuts.PressedColor = clAqua;
   Panel.ActProgSetNameCaption = rsActProgSetName;
-  Panel.lblProg = QStringLiteral("Programme séquenceur ");
+  Panel.lblProg = rsLblProg;
   Panel.Caption = rsAppTitle;
 }
 
@@ -68,12 +67,12 @@ void Prog_RefreshButton(int N) {
   // Names are the user's text, not markup: "<", "&" and quotes in them are shown as typed.
   const QString Short = Prog_ShortLabel(N).toHtmlEscaped();
   const QString Long = Prog_LongLabel(N).toHtmlEscaped();
-  B.Caption = rsBtnProgCaption1 + (Loaded ? QStringLiteral("\"#0000FF\"") : QStringLiteral("\"#EFDFDF\"")) +
+  B.Caption = rsBtnProgCaption1 + (Loaded ? rsBtnProgCaption2Loaded : rsBtnProgCaption2NotLoaded) +
               rsBtnProgCaption3 + QString::number(N) + rsBtnProgCaption5 + rsBtnProgCaption6 + Short +
               rsBtnProgCaption8;
   B.Hint = rsBtnProgHint1 + Fmt3(N) + rsBtnProgHint3 + rsBtnProgHint4 +
-           (Loaded ? rsBtnProgHintLoaded : rsBtnProgHintNotLoaded) + Long + QStringLiteral(" (") + Short +
-           QStringLiteral(")") + rsFontEnd;
+           (Loaded ? rsBtnProgHintLoaded : rsBtnProgHintNotLoaded) + Long + rsBtnProgHintShortBegin + Short +
+           rsBtnProgHintShortEnd + rsFontEnd;
   if (N == ProgBank.Index)
     B.Color = Loaded ? clLime : clRed;
   else

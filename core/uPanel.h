@@ -1,6 +1,6 @@
-// The front panel: every setting and display of the main window that the logic reads or writes,
-// as plain data. The window shows this state and forwards the user's events to the handlers;
-// App_GuiRefresh is the one place where the window redraws from it.
+// The front panel as plain data: every setting and display of the main window that the logic uses.
+// The window shows this state and forwards the user's events to the handlers; App_GuiRefresh is the
+// one place where the window redraws from it.
 #pragma once
 
 #include <QString>

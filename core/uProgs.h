@@ -1,5 +1,5 @@
-// The program bank: eight programs of up to 999 figures, and the playback and output switches that
-// the whole system shares. One global record, ProgBank, touched only on the user-interface thread.
+// The program bank: eight programs of up to 999 figures, with the shared playback and output switches.
+// One global record, ProgBank, touched only on the user-interface thread.
 #pragma once
 
 #include <QString>

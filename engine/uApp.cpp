@@ -1,3 +1,4 @@
+// The life of the application: process start and end, start-up, the offer of recovered programs, the close.
 #include "uApp.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-// The life of the application: process start before the window, the start-up that the main
-// window's creation runs, the close request, and the process end.
+// The life of the application: process start and end, the start-up with the window, the close request.
+// The process start comes before the window; the start-up is run by the main window's creation.
 #pragma once
 
 #include <QString>

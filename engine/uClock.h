@@ -1,6 +1,6 @@
-// The clocks behind the playback timer: the real one (a thread that waits for a deadline of the
-// monotonic clock and posts the tick to the user-interface thread) and a manual one that tests move
-// forward by hand.
+// The clocks behind the playback timer: the real one and a manual one that tests move by hand.
+// The real one is a thread that waits for a deadline of the monotonic clock and posts the tick to
+// the user-interface thread.
 #pragma once
 
 #include <chrono>

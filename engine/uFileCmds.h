@@ -1,5 +1,5 @@
-// The "Fichier" menu: opening and saving groups and single programs, the new-program command, the
-// recent files, and the save prompt offered before anything could discard unsaved edits.
+// The "Fichier" menu: opening and saving groups and single programs, recent files, the save prompt.
+// Also the new-program command; the prompt is offered before anything could discard unsaved edits.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Output frames from the grid, and the blackout, force button and forcing row handlers.
 #include "uFrame.h"
 
 #include <algorithm>

@@ -102,7 +102,7 @@ void Options_ParseLptAddress(const QString& Text, uint16_t& Address) {
 QString Options_DetectedPortsText() {
   QString List;
   for (int N = 1; N <= ComSlotCount; ++N)
-    if (ComPorts[N].Created) List += QStringLiteral("COM%1, ").arg(N);
+    if (ComPorts[N].Created) List += rsFmtOptComDetectedItem.arg(N);
   if (List.size() > 2)
     List.chop(2);
   else

@@ -1,5 +1,6 @@
-// The options dialog's logic, apart from its widgets: the values its controls show, storing them
-// back, the parallel-port address texts, the serial access test, and the USB status text.
+// The options dialog's logic, apart from its widgets: its values, addresses, access test, USB text.
+// That is the values its controls show and their storing back, the parallel-port address texts, the
+// serial access test, and the USB status text.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The playback engine: start and stop, the ticks, steps and navigator, speed, loop modes, program choice.
 #include "uPlayback.h"
 
 #include "uAppUi.h"

@@ -1,5 +1,5 @@
-// The playback engine: steps through the figures of the selected program on the playback clock,
-// by the navigator or by hand, and hands each figure's output states to the outputs.
+// The playback engine: steps through the selected program's figures and sends them to the outputs.
+// It steps on the playback clock, by the navigator or by hand.
 #pragma once
 
 #include "uProgs.h"

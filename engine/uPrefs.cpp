@@ -1,3 +1,4 @@
+// Reading, applying and writing the preferences file, the window's placement and its recent files.
 #include "uPrefs.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-// Reading and writing the preferences file: the user's settings, the values owned by the outputs
-// (port addresses, serial port number), the forcing pattern, the interface type, and the window's
-// own storage (placement and recent files, under "fmMain\").
+// Reading and writing the preferences file, and the window's own storage under "fmMain\".
+// It holds the user's settings, the values owned by the outputs (port addresses, serial port
+// number), the forcing pattern, the interface type, and the window's placement and recent files.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The close requests from the system: signal handlers writing to a self-pipe read on the UI thread.
 #include "uSignals.h"
 
 #include <QSocketNotifier>

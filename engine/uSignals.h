@@ -1,6 +1,6 @@
-// Close requests from the system: SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C in the terminal, the end
-// of the session) are turned into a Qt signal on the user-interface thread, through a self-pipe read
-// by a QSocketNotifier. The signal handler itself only writes one byte.
+// Close requests from the system: SIGTERM, SIGINT and SIGHUP turned into a Qt signal.
+// The signals (kill, Ctrl+C in the terminal, the end of the session) reach the user-interface thread
+// through a self-pipe read by a QSocketNotifier. The signal handler itself only writes one byte.
 #pragma once
 
 #include <QObject>

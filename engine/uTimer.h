@@ -1,6 +1,7 @@
-// The playback timer. Its clock (by default the real one, a thread of its own; tests put a manual
-// one) delivers each tick on the user-interface thread; the next wait starts only when the tick's
-// handler has returned, so ticks never overlap and never pile up.
+// The playback timer: its switch, its interval, and ticks from an injectable clock on the UI thread.
+// Its clock (by default the real one, a thread of its own; tests put a manual one) delivers each
+// tick on the user-interface thread; the next wait starts only when the tick's handler has returned,
+// so ticks never overlap and never pile up.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// Figures as plain text, for the clipboard: one figure line per figure, the form a program file
-// gives its "Line_%.3d" values, so that figures go to and come from a text editor.
+// Figures as plain text for the clipboard, so that they go to and come from a text editor.
+// One figure line per figure, the form a program file gives its "Line_%.3d" values.
 #pragma once
 
 #include <QString>

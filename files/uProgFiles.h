@@ -1,7 +1,7 @@
-// Program files (.dat): INI text holding the interface type and programs. A group file keeps the
-// whole bank in sections Prog_001 .. Prog_008; a single-program file keeps one program in Prog_000.
-// Both carry the interface type in "Lpt" / "LptInterfaceType", and each writer rewrites only the
-// sections it owns, so the two kinds can share one file.
+// Program files (.dat): INI text holding the interface type and programs.
+// A group file keeps the whole bank in sections Prog_001 .. Prog_008; a single-program file keeps
+// one program in Prog_000. Both carry the interface type in "Lpt" / "LptInterfaceType", and each
+// writer rewrites only the sections it owns, so the two kinds can share one file.
 //
 // Reading and writing change the bank and nothing else: what the window shows of it (buttons, title,
 // busy cursor) is the file commands' part.

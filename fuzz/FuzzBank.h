@@ -1,5 +1,5 @@
-// Helpers of the program-file fuzz targets: the bank reset to its start state, and a program
-// compared with what it must read back as once saved.
+// Helpers of the program-file fuzz targets: the bank reset, and a program compared once saved.
+// The bank goes back to its start state; a program is compared with what it must read back as.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
-// Helpers shared by the fuzz targets: a scratch folder for the readers that take a path, and the
-// check that stops the run when a property of a reader does not hold.
+// Helpers shared by the fuzz targets: a scratch folder, and the check that stops the run.
+// The folder serves the readers that take a path; the check stops when a reader's property does not
+// hold.
 #pragma once
 
 #include <QDir>

@@ -1,5 +1,6 @@
-// The program scripts/crashsave kills: it saves a full bank (eight programs of 999 figures) into one
-// group file over and over, banks A and B in turn, and checks that a file holds A or B whole.
+// The program scripts/crashsave kills while it saves full banks into one group file, over and over.
+// Each bank is eight programs of 999 figures, banks A and B in turn; it checks that the file holds A
+// or B whole.
 //
 //   vestrio_crashsave reference DIR       writes DIR/A.dat and DIR/B.dat, each saved into a new file
 //   vestrio_crashsave save FILE [COUNT]   COUNT saves (none: until killed), A first; prints

@@ -1,5 +1,5 @@
-// Fuzz target of the duration cell reader: any text is read or refused without harm, and an
-// accepted duration reads back from its own decimal text.
+// Fuzz target of the duration cell reader: any text read or refused without harm, and read back.
+// An accepted duration reads back from its own decimal text.
 #include <QString>
 
 #include "FuzzFile.h"

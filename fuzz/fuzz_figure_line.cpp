@@ -1,5 +1,5 @@
-// Fuzz target of the figure-line reader: any line is read without harm, and the figure read is
-// written and read back unchanged.
+// Fuzz target of the figure-line reader: any line read without harm, and written back unchanged.
+// The figure read is written and read back unchanged.
 #include <QString>
 
 #include "FuzzFile.h"

@@ -1,5 +1,6 @@
-// Fuzz target of the INI reader: any bytes parse; what is read survives writing the document and
-// reading it again; a written key reads back; an erased section is gone.
+// Fuzz target of the INI reader: any bytes parse, and the document survives writing and edits.
+// What is read survives writing the document and reading it again; a written key reads back; an
+// erased section is gone.
 #include <QByteArray>
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-// Fuzz target of the preferences reader: any file is read without harm into values the program
-// can use, and the preferences read are saved and read again.
+// Fuzz target of the preferences reader: any file read without harm, then saved and read again.
+// The values read are ones the program can use.
 #include "FuzzFile.h"
 #include "uPanel.h"
 #include "uPrefs.h"

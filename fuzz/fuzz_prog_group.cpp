@@ -1,5 +1,6 @@
-// Fuzz target of the group-file reader: any file is read without harm, leaves the bank in a sound
-// state, and the bank read is saved into the same file and read back unchanged.
+// Fuzz target of the group-file reader: any file read without harm, then saved and read back.
+// The bank is left in a sound state, and the bank read is saved into the same file and read back
+// unchanged.
 #include <QFile>
 #include <memory>
 

@@ -1,5 +1,6 @@
-// Fuzz target of the single-program reader: any file is read without harm into one program only,
-// and the program read is saved into the same file and read back unchanged.
+// Fuzz target of the single-program reader: any file read without harm, then saved and read back.
+// Only one program is read into, and the program read is saved into the same file and read back
+// unchanged.
 #include <memory>
 
 #include "FuzzBank.h"

@@ -1,3 +1,4 @@
+// Serial-port output: the port slots, the RTS-framed frame, its debug lines, and the output port's failures.
 #include "uCom.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// Serial-port output: each frame leaves as five bytes (0x02 and four output bytes) framed by the
-// RTS line, at 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control.
+// Serial-port output: each frame as five bytes (0x02 and four output bytes) framed by the RTS line.
+// The line runs at 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The serial line: QSerialPort behind the line interface, the COM device map and the console guard.
 #include "uComLine.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-// The serial line under the port objects: which device a COM number names, the console guard, and
-// a small interface over the device itself (QSerialPort in the program, fakes in tests).
+// The serial line under the port objects: the COM device map, the console guard, the line interface.
+// The interface is a small one over the device itself (QSerialPort in the program, fakes in tests).
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// The serial-port object of a slot: opening, closing, the RTS level and the free output buffer.
 #include "uComPort.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-// The HID layer: a backend interface over the system's HID devices (hidapi and libudev in the
-// program, a fake in tests), the device objects and the controller that lists, hands out and takes
-// back devices and tells its owner when devices arrive or leave.
+// The HID layer: a backend interface over the system's HID devices, device objects and a controller.
+// The backend is hidapi and libudev in the program, a fake in tests; the controller lists, hands out
+// and takes back devices and tells its owner when devices arrive or leave.
 #pragma once
 
 #include <QByteArray>

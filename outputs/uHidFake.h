@@ -1,5 +1,6 @@
-// A HID backend for tests and benchmarks: devices are plugged and unplugged by hand, openings can be
-// refused, and every report written is recorded. It never touches a real device.
+// A HID backend for tests and benchmarks: devices plugged by hand, every report written recorded.
+// Devices are plugged and unplugged by hand and openings can be refused. It never touches a real
+// device.
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,5 @@
-// Plug and unplug notifications of hidraw devices from udev, read on the event-loop thread through
-// a socket notifier on the monitor's descriptor: no thread, no polling.
+// Plug and unplug notifications of hidraw devices from udev, read on the event-loop thread.
+// They come through a socket notifier on the monitor's descriptor: no thread, no polling.
 #pragma once
 
 #include <QString>

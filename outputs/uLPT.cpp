@@ -1,3 +1,4 @@
+// Parallel-port output: data and control register writes, the 8, 8 + 8 and 32-output modes, the driver.
 #include "uLPT.h"
 
 #include <algorithm>

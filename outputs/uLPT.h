@@ -1,6 +1,6 @@
-// Parallel-port output: 8 outputs on LPT1, 8 + 8 on LPT1 and LPT2, or 32 outputs on LPT1 through
-// four external latches selected by the control lines. Every register goes through the port-I/O
-// layer (uPortIO.h); nothing is written while it is not ready.
+// Parallel-port output: 8 outputs on LPT1, 8 + 8 on LPT1 and LPT2, or 32 through external latches.
+// The 32 outputs go out on LPT1 through four latches selected by the control lines. Every register
+// goes through the port-I/O layer (uPortIO.h); nothing is written while it is not ready.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
-// OLA output: each frame sent to an OLA universe through olad's streaming client; olad missing
-// or gone is shown and logged, playback goes on, and the link is tried again at most once a second.
+// OLA output: each frame sent to an OLA universe through olad's streaming client.
+// Olad missing or gone is shown and logged, playback goes on, and the link is tried again at most
+// once a second.
 #pragma once
 
 #include <QString>

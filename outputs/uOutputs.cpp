@@ -1,4 +1,4 @@
-// The registry of the output writers and the dispatch of every frame to the writer of the interface in force.
+// The output dispatch: the writers per interface type, and frames written one at a time, never interleaved.
 #include "uOutputs.h"
 
 #include <algorithm>

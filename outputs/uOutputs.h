@@ -1,5 +1,4 @@
-// The single entry through which every frame reaches the hardware: the registry of the writers and the
-// dispatch of frames to them.
+// The single entry through which every frame reaches the hardware: the writers' registry and dispatch.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The port-I/O layer: the backend in use, chosen at process start, and a backend that is never ready.
 #include "uPortIO.h"
 
 #include "uPortIODirect.h"

@@ -1,6 +1,6 @@
-// The port-I/O layer under the parallel-port writer: the operations the writer relies on, with
-// interchangeable backends (Linux ppdev in uPortIOPpdev.h, direct I/O in uPortIODirect.h,
-// recording for tests in uPortIORecording.h).
+// The port-I/O layer under the parallel-port writer: its operations and interchangeable backends.
+// The backends are Linux ppdev in uPortIOPpdev.h, direct I/O in uPortIODirect.h, and recording for
+// tests in uPortIORecording.h.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Direct port I/O backend: I/O permission asked of the kernel, then outb/outw/outl.
 #include "uPortIODirect.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
-// Direct port I/O: the process writes the I/O ports itself (ioperm and outb). Chosen only when the
-// preferences file asks for it by hand, and usable only with the right to change I/O permissions
-// (root); otherwise the backend is not ready and writes nothing.
+// Direct port I/O: the process writes the I/O ports itself (ioperm and outb).
+// Chosen only when the preferences file asks for it by hand, and usable only with the right to
+// change I/O permissions (root); otherwise the backend is not ready and writes nothing.
 #pragma once
 
 #include "uPortIO.h"

@@ -1,3 +1,4 @@
+// The ppdev backend: parallel ports found by base address, claimed, and written with PPWDATA/PPWCONTROL.
 #include "uPortIOPpdev.h"
 
 #include <QDir>

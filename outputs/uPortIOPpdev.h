@@ -1,10 +1,11 @@
-// Linux parallel ports through ppdev. A port is found by its base address: /dev/parportN serves
-// the address that /proc/sys/dev/parport/parportN/base-addr gives first. The data register (base)
-// is written with PPWDATA and the control register (base + 2) with PPWCONTROL, each with the raw
-// register value. Claiming the ports is the driver load and releasing them the unload; a write made
-// while a port is not claimed claims it, writes and releases it, so writes reach the port whenever
-// the backend is ready. Ready means that at least one parport device could be opened when the
-// backend was made; a given port serves only when Claimed gives its address.
+// The ppdev port-I/O backend: Linux parallel ports found by their base address, claimed and written.
+// A port is found by its base address: /dev/parportN serves the address that
+// /proc/sys/dev/parport/parportN/base-addr gives first. The data register (base) is written with
+// PPWDATA and the control register (base + 2) with PPWCONTROL, each with the raw register value.
+// Claiming the ports is the driver load and releasing them the unload; a write made while a port is
+// not claimed claims it, writes and releases it, so writes reach the port whenever the backend is
+// ready. Ready means that at least one parport device could be opened when the backend was made; a
+// given port serves only when Claimed gives its address.
 #pragma once
 
 #include <QString>

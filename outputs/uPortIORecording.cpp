@@ -1,3 +1,4 @@
+// The recording port-I/O backend for tests: every operation kept in order, failures on demand.
 #include "uPortIORecording.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
-// A port-I/O backend for tests: nothing reaches hardware; every operation that takes effect is
-// recorded in order, and the parallel-port writer's waits can be recorded among the writes.
+// A port-I/O backend for tests: nothing reaches hardware; every operation is recorded in order.
+// Only operations that take effect are recorded, and the parallel-port writer's waits can be
+// recorded among the writes.
 #pragma once
 
 #include <cstdint>

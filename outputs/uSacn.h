@@ -1,5 +1,5 @@
-// sACN output (ANSI E1.31-2018): data packets built byte by byte, and a sender over UDP that keeps
-// its stream alive while in use and terminates it at close.
+// sACN output (ANSI E1.31-2018): data packets built byte by byte, and a sender over UDP.
+// The sender keeps its stream alive while in use and terminates it at close.
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,6 @@
-// The two network interfaces as writers behind the output dispatch: ot32e sends sACN (E1.31) from
-// one source, ot32o sends to a universe of OLA. Their settings are the [Network] preferences.
+// The two network interfaces as writers behind the output dispatch: sACN (ot32e) and OLA (ot32o).
+// Ot32e sends sACN (E1.31) from one source, ot32o sends to a universe of OLA. Their settings are the
+// [Network] preferences.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// USB HID output: the interface board is recognised among the HID devices by its IDs and product
-// name, held while it is plugged in, and each frame is written to it as one output report.
+// USB HID output: the interface board recognised, held while plugged in, each frame one output report.
+// The board is recognised among the HID devices by its IDs and product name.
 #pragma once
 
 #include <QByteArray>

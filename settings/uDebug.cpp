@@ -1,3 +1,4 @@
+// The debug log: creating, opening and writing the trace file, time stamps, separators.
 #include "uDebug.h"
 
 #include <QDateTime>

@@ -1,5 +1,5 @@
-// The debug log: a plain-text trace in DebugFileName. The callers test DebugOn; these routines
-// write whatever they are given and never fail.
+// The debug log: a plain-text trace in DebugFileName.
+// The callers test DebugOn; these routines write whatever they are given and never fail.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The INI layer: parsing, reading, editing and atomic writing of a profile-syntax document.
 #include "uIni.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
-// The INI layer: a document in the Windows profile-file syntax, parsed once, edited in memory and
-// written back whole and atomically. Used by the program files and the preferences.
+// The INI layer: a profile-syntax document parsed once, edited in memory, written back atomically.
+// The syntax is that of Windows profile files, and the document is written back whole. Used by the
+// program files and the preferences.
 //
 // Syntax and rules:
 // - "[name]" opens a section; "key=value" lines follow. Section and key names match without regard

@@ -1,3 +1,4 @@
+// Paths of the program's files: beside a portable copy, or in the user's folders for an installed one.
 #include "uPaths.h"
 
 #include <QDir>

@@ -1,7 +1,8 @@
-// Paths of the program's files. A portable copy (its folder writable) keeps everything beside the
-// executable. An installed copy (its folder read-only, e.g. /usr/bin) keeps the preferences in the
-// user's configuration folder, the debug log in the user's state folder and the shows in the user's
-// data folder, and reads its read-me and example show from the installation's share/vestrio.
+// Paths of the program's files.
+// A portable copy (its folder writable) keeps everything beside the executable. An installed copy
+// (its folder read-only, e.g. /usr/bin) keeps the preferences in the user's configuration folder,
+// the debug log in the user's state folder and the shows in the user's data folder, and reads its
+// read-me and example show from the installation's share/vestrio.
 #pragma once
 
 #include <QString>

@@ -175,8 +175,6 @@ inline const QString rsCmdUnknownOption = QStringLiteral("Option inconnue : %1")
 inline const QString rsCmdTooManyFiles = QStringLiteral("Un seul fichier groupe peut être donné");
 // ---- Options dialog, about box and help commands ----
 inline const QString rsOptionsCaption = QStringLiteral("Options");
-inline const QString rsOptionsOk = QStringLiteral("OK");
-inline const QString rsOptionsCancel = QStringLiteral("Annuler");
 inline const QString rsTabBlackout = QStringLiteral("Blackout");
 inline const QString rsTabForced = QStringLiteral("Forçage");
 inline const QString rsTabInterface = QStringLiteral("Interface Hard");
@@ -359,7 +357,6 @@ inline const QString rsPatternShortBlink = QStringLiteral("clignotant");
 inline const QString rsPatternShortAllOn = QStringLiteral("tout allumé");
 inline const QString rsPatternShortAllOff = QStringLiteral("tout éteint");
 inline const QString rsPatternOk = QStringLiteral("Insérer");
-inline const QString rsPatternCancel = QStringLiteral("Annuler");
 // Network outputs: sACN (E1.31) and OLA.
 inline const QString rsOptNetInterface32 = QStringLiteral(
     "<b>Sortie sur 1 x 32 bits, réseau sACN (E1.31)</b><br>"
@@ -395,3 +392,86 @@ inline const QString rsKeyNetPriority = QStringLiteral("NetPriority");
 inline const QString rsKeyNetSourceName = QStringLiteral("NetSourceName");
 inline const QString rsKeyNetCid = QStringLiteral("NetCid");
 inline const QString rsKeyOlaUniverse = QStringLiteral("OlaUniverse");
+// ---- Texts of the windows, one home for each ----
+// Buttons shared by the dialogs.
+inline const QString rsDlgOk = QStringLiteral("OK");
+inline const QString rsDlgCancel = QStringLiteral("Annuler");
+// Main window: the controls above the grid.
+inline const QString rsMainProgSelect = QStringLiteral("Sélection programme séquenceur");
+inline const QString rsMainMarkCom = QStringLiteral("COM");
+inline const QString rsMainMarkLpt = QStringLiteral("LPT");
+inline const QString rsMainMarkUsb = QStringLiteral("USB");
+inline const QString rsMainMarkOla = QStringLiteral("OLA");
+inline const QString rsMainChangeAtEnd =
+    QStringLiteral("Attendre la fin du programme en cours avant de passer au dernier sélectionné");
+inline const QString rsMainSpeed = QStringLiteral("Vitesse");
+inline const QString rsMainSpeedProg = QStringLiteral("Vitesse spécifiée dans le programme");
+inline const QString rsMainSpeedFixed = QStringLiteral("Vitesse fixe (manuelle)");
+inline const QString rsMainMs = QStringLiteral("ms");
+// The label above the grid until a program is shown (then rsFmtLblProg).
+inline const QString rsLblProg = QStringLiteral("Programme séquenceur ");
+inline const QString rsMainOn = QStringLiteral("ON");
+inline const QString rsMainOff = QStringLiteral("OFF");
+inline const QString rsMainProgNumber = QStringLiteral("Prog. ");
+inline const QString rsMainLine = QStringLiteral("Ligne");
+inline const QString rsMainAuto = QStringLiteral("Auto");
+inline const QString rsMainManu = QStringLiteral("Manu");
+inline const QString rsMainAllowChange = QStringLiteral("Autoriser modifications");
+// The step navigator's hints.
+inline const QString rsMainNavPause = QStringLiteral("Pause");
+inline const QString rsMainNavPrev = QStringLiteral("Précédent");
+inline const QString rsMainNavBack = QStringLiteral("Retour");
+inline const QString rsMainNavStep = QStringLiteral("Pas");
+inline const QString rsMainNavNext = QStringLiteral("Suivant");
+// The lamps' hints.
+inline const QString rsMainLedLptHint = QStringLiteral("Statut driver LPT");
+inline const QString rsMainLedComHint = QStringLiteral("Statut port COM");
+// Program button caption: the colour of the number, loaded or not, and the short name in brackets
+// after the long one in the hint.
+inline const QString rsBtnProgCaption2Loaded = QStringLiteral("\"#0000FF\"");
+inline const QString rsBtnProgCaption2NotLoaded = QStringLiteral("\"#EFDFDF\"");
+inline const QString rsBtnProgHintShortBegin = QStringLiteral(" (");
+inline const QString rsBtnProgHintShortEnd = QStringLiteral(")");
+// Main window: menus and commands.
+inline const QString rsMenuFile = QStringLiteral("Fichier");
+inline const QString rsMenuLoop = QStringLiteral("Bouclage");
+inline const QString rsActFileOpenAll = QStringLiteral("Ouvrir groupe de programmes...");
+inline const QString rsActFileSaveAll = QStringLiteral("Sauver groupe de programmes");
+inline const QString rsActFileSaveAllAs = QStringLiteral("Sauver groupe de programmes sous...");
+inline const QString rsActProgNew = QStringLiteral("Nouveau programme");
+inline const QString rsActFileOpen = QStringLiteral("Ouvrir programme unique...");
+inline const QString rsActFileSave = QStringLiteral("Sauver programme en cours de sélection");
+inline const QString rsActFileSaveAs = QStringLiteral("Sauver programme en cours de sélection sous...");
+inline const QString rsActAppClose = QStringLiteral("Quitter");
+inline const QString rsActProgRunOnce = QStringLiteral("Boucle unique");
+inline const QString rsActProgResetOnStop = QStringLiteral("Reset sur Stop");
+inline const QString rsActGridFigureInsert = QStringLiteral("Inserer ligne (au-dessus de la ligne sélectionnée)");
+inline const QString rsActGridFigureAdd = QStringLiteral("Ajouter ligne (tout à la fin)");
+inline const QString rsActGridFigureDel = QStringLiteral("Supprimer ligne sélectionnée");
+inline const QString rsActGridCopyToClipboardAsBmp =
+    QStringLiteral("Copier grille programme comme image dans le presse papier");
+// A recent file in the "Fichier" menu: its number (the accelerator), then its name.
+inline const QString rsFmtMenuRecentFile = QStringLiteral("&%1 %2");
+// The save prompt.
+inline const QString rsProgSaveCaption = QStringLiteral("Sauvegarde des programmes séquenceur");
+inline const QString rsProgSaveIntro = QStringLiteral(
+    "<B>Un ou plusieurs programmes séquenceur ont été modifiés (ceux marqués en rouge)</B>.<br>"
+    "Vous pouvez choisir entre sauver tous les programmes dans un fichier unique, ou sauver chaque programme de "
+    "façon individuelle.");
+inline const QString rsProgSaveAll = QStringLiteral(
+    "<B>Sauver tous les programmes dans un fichier unique (groupe de programmes)</B><br>"
+    "Dans ce cas, un seul nom de fichier vous est demandé, tous les programmes y seront stockés ensemble.");
+inline const QString rsProgSaveAllLabel = QStringLiteral("Prgs");
+inline const QString rsProgSaveSep = QStringLiteral(
+    "<B>Sauver chaque programme de façon individuelle</B><br>"
+    "Dans ce cas, un nom de fichier vous est demandé pour chaque programme qui a été modifié.<br>"
+    "Si un même nom de fichier est spécifié pour plusieurs programmes, ce fichier constituera un fichier "
+    "groupe de programmes.");
+inline const QString rsFmtProgSaveSepLabel = QStringLiteral("Prg %1");  // program number
+inline const QString rsProgSaveBrowse = QStringLiteral("...");
+inline const QString rsProgSaveLegend = QStringLiteral("= programme modifié et non sauvegardé");
+inline const QString rsProgSaveQuit = QStringLiteral("Continuer sans sauver");
+inline const QString rsProgSaveSave = QStringLiteral("Sauver");
+// Options dialog: one detected serial port in "Ports Com détectés : ", each followed by ", " (the
+// last one's is removed).
+inline const QString rsFmtOptComDetectedItem = QStringLiteral("COM%1, ");

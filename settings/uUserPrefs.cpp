@@ -1,3 +1,4 @@
+// The user's preferences and the hand-edited entries read straight from the preferences file.
 #include "uUserPrefs.h"
 
 #include "uIni.h"

@@ -1,3 +1,4 @@
+// Shared small functions: the wait, the tick counter, the desktop "open" call, number and bit-string conversions.
 #include "uUtils.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
-// Shared small functions: a wait that keeps the window responsive, conditional choices,
-// the desktop "open" verb, and conversions between numbers, hexadecimal texts and bit strings.
-// A bit string holds "1" and "0", most significant bit first; only "1" counts as a set bit.
+// Shared small functions: a wait, conditional choices, the "open" verb, number and text conversions.
+// The wait keeps the window responsive; the conversions are between numbers, hexadecimal texts and
+// bit strings. A bit string holds "1" and "0", most significant bit first; only "1" counts as a set
+// bit.
 #pragma once
 
 #include <QString>

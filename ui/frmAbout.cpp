@@ -130,7 +130,7 @@ TfmAbout::TfmAbout(QWidget* Parent) : QDialog(Parent) {
   JvScrollText1->setObjectName(QStringLiteral("JvScrollText1"));
   JvScrollText1->setGeometry(8, 160, 200, 25);
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK = new QPushButton(rsDlgOk, this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setGeometry(216, 160, 81, 25);
   btnOK->setDefault(true);

@@ -1,5 +1,4 @@
-// The about box: product name, version, copyright and comment compiled in from the build, and the
-// scrolling thanks.
+// The about box: product name, version, copyright and comment from the build, the scrolling thanks.
 #pragma once
 
 #include <QDialog>

@@ -151,7 +151,7 @@ void TfmMain::BuildControls() {
   setCentralWidget(Background);
   QWidget* P = Background;
 
-  MakeLabel(P, QStringLiteral("Label1"), QStringLiteral("Sélection programme séquenceur"), 8, 8, true);
+  MakeLabel(P, QStringLiteral("Label1"), rsMainProgSelect, 8, 8, true);
   static const int ProgX[ProgCount] = {8, 80, 152, 224, 296, 368, 440, 512};
   for (int N = 1; N <= ProgCount; ++N) {
     auto* B = new THtmlButtonWidget(P);
@@ -165,16 +165,16 @@ void TfmMain::BuildControls() {
   btnBlackout->setGeometry(592, 24, 96, 49);
   connect(btnBlackout, &QAbstractButton::clicked, this, [this] { Handle(btnBlackoutClick); });
 
-  lblInitCOMDisabled = MakeStatusMark(P, QStringLiteral("lblInitCOMDisabled"), QStringLiteral("COM"), 591);
-  lblInitLPTDisabled = MakeStatusMark(P, QStringLiteral("lblInitLPTDisabled"), QStringLiteral("LPT"), 620);
-  lblInitUSBDisabled = MakeStatusMark(P, QStringLiteral("lblInitUSBDisabled"), QStringLiteral("USB"), 650);
+  lblInitCOMDisabled = MakeStatusMark(P, QStringLiteral("lblInitCOMDisabled"), rsMainMarkCom, 591);
+  lblInitLPTDisabled = MakeStatusMark(P, QStringLiteral("lblInitLPTDisabled"), rsMainMarkLpt, 620);
+  lblInitUSBDisabled = MakeStatusMark(P, QStringLiteral("lblInitUSBDisabled"), rsMainMarkUsb, 650);
   // Shown while the OLA output is in use and olad does not answer.
-  lblInitOLADisabled = MakeStatusMark(P, QStringLiteral("lblInitOLADisabled"), QStringLiteral("OLA"), 560);
+  lblInitOLADisabled = MakeStatusMark(P, QStringLiteral("lblInitOLADisabled"), rsMainMarkOla, 560);
   lblInitUSBDisabled->installEventFilter(this);
 
   cbProgSelectChangeAtEnd = MakeChoice<QCheckBox>(
       P, QStringLiteral("cbProgSelectChangeAtEnd"),
-      QStringLiteral("Attendre la fin du programme en cours avant de passer au dernier sélectionné"), 8, 76);
+      rsMainChangeAtEnd, 8, 76);
   connect(cbProgSelectChangeAtEnd, &QCheckBox::clicked, this, [this](bool Checked) {
     Handle([Checked] {
       Panel.cbProgSelectChangeAtEnd = Checked;
@@ -182,11 +182,11 @@ void TfmMain::BuildControls() {
     });
   });
 
-  MakeLabel(P, QStringLiteral("Label2"), QStringLiteral("Vitesse"), 8, 104, true);
+  MakeLabel(P, QStringLiteral("Label2"), rsMainSpeed, 8, 104, true);
   rbSpeedProg = MakeChoice<QRadioButton>(P, QStringLiteral("rbSpeedProg"),
-                                         QStringLiteral("Vitesse spécifiée dans le programme"), 8, 120);
+                                         rsMainSpeedProg, 8, 120);
   rbSpeedFixed = MakeChoice<QRadioButton>(P, QStringLiteral("rbSpeedFixed"),
-                                          QStringLiteral("Vitesse fixe (manuelle)"), 216, 120);
+                                          rsMainSpeedFixed, 216, 120);
   BindRadioPair(rbSpeedProg, rbSpeedFixed, [](bool SpeedProg) {
     Panel.rbSpeedProg = SpeedProg;
     rbSpeedProgClick();
@@ -208,19 +208,19 @@ void TfmMain::BuildControls() {
     });
   });
   DisplayTimer = MakeDisplay(P, QStringLiteral("DisplayTimer"), 4, 592, 112, 52);
-  MakeLabel(P, QStringLiteral("Label6"), QStringLiteral("ms"), 648, 120, false);
+  MakeLabel(P, QStringLiteral("Label6"), rsMainMs, 648, 120, false);
 
-  lblProg = MakeLabel(P, QStringLiteral("lblProg"), QStringLiteral("Programme séquenceur "), 8, 152, false);
+  lblProg = MakeLabel(P, QStringLiteral("lblProg"), rsLblProg, 8, 152, false);
   lblProg->setTextFormat(Qt::PlainText);  // it shows a name the user typed
   lblProg->installEventFilter(this);
 
   btnProgOn = new QToolButton(P);
   btnProgOn->setObjectName(QStringLiteral("btnProgOn"));
-  btnProgOn->setText(QStringLiteral("ON"));
+  btnProgOn->setText(rsMainOn);
   btnProgOn->setGeometry(8, 168, 65, 49);
   btnProgOff = new QToolButton(P);
   btnProgOff->setObjectName(QStringLiteral("btnProgOff"));
-  btnProgOff->setText(QStringLiteral("OFF"));
+  btnProgOff->setText(rsMainOff);
   btnProgOff->setGeometry(72, 168, 65, 49);
   const QString LatchStyle = QStringLiteral(
       "QToolButton { background: #C0C0C0; color: black; font-weight: bold; font-size: 13pt; border: 1px solid #303030;"
@@ -236,20 +236,20 @@ void TfmMain::BuildControls() {
   }
   btnProgOff->setChecked(true);
 
-  MakeLabel(P, QStringLiteral("Label3"), QStringLiteral("Prog. "), 144, 176, false);
+  MakeLabel(P, QStringLiteral("Label3"), rsMainProgNumber, 144, 176, false);
   DisplayProg = MakeDisplay(P, QStringLiteral("DisplayProg"), 1, 144, 192, 41);
-  MakeLabel(P, QStringLiteral("Label4"), QStringLiteral("Ligne"), 200, 176, false);
+  MakeLabel(P, QStringLiteral("Label4"), rsMainLine, 200, 176, false);
   displayLine = MakeDisplay(P, QStringLiteral("displayLine"), 3, 200, 192, 57);
 
-  rbProgAuto = MakeChoice<QRadioButton>(P, QStringLiteral("rbProgAuto"), QStringLiteral("Auto"), 264, 194);
-  rbProgManu = MakeChoice<QRadioButton>(P, QStringLiteral("rbProgManu"), QStringLiteral("Manu"), 316, 194);
+  rbProgAuto = MakeChoice<QRadioButton>(P, QStringLiteral("rbProgAuto"), rsMainAuto, 264, 194);
+  rbProgManu = MakeChoice<QRadioButton>(P, QStringLiteral("rbProgManu"), rsMainManu, 316, 194);
   BindRadioPair(rbProgAuto, rbProgManu, [](bool Auto) {
     Panel.rbProgAuto = Auto;
     rbProgAutoClick();
   });
 
   rbProgAllowChange = MakeChoice<QCheckBox>(P, QStringLiteral("rbProgAllowChange"),
-                                            QStringLiteral("Autoriser modifications"), 376, 162);
+                                            rsMainAllowChange, 376, 162);
   connect(rbProgAllowChange, &QCheckBox::clicked, this, [this](bool Checked) {
     Handle([Checked] { Panel.rbProgAllowChange = Checked; });
   });
@@ -261,21 +261,21 @@ void TfmMain::BuildControls() {
     const char* Name;
     QStyle::StandardPixmap Icon;
     TNavButton Button;
-    const char* Tip;
+    const QString* Tip;
   };
   static const TNavDef NavDefs[] = {
-      {"btnNavPause", QStyle::SP_MediaPause, TNavButton::nbPause, "Pause"},
-      {"btnNavPrev", QStyle::SP_MediaSkipBackward, TNavButton::nbPrev, "Précédent"},
-      {"btnNavBack", QStyle::SP_MediaSeekBackward, TNavButton::nbBack, "Retour"},
-      {"btnNavStep", QStyle::SP_MediaSeekForward, TNavButton::nbStep, "Pas"},
-      {"btnNavNext", QStyle::SP_MediaSkipForward, TNavButton::nbNext, "Suivant"},
+      {"btnNavPause", QStyle::SP_MediaPause, TNavButton::nbPause, &rsMainNavPause},
+      {"btnNavPrev", QStyle::SP_MediaSkipBackward, TNavButton::nbPrev, &rsMainNavPrev},
+      {"btnNavBack", QStyle::SP_MediaSeekBackward, TNavButton::nbBack, &rsMainNavBack},
+      {"btnNavStep", QStyle::SP_MediaSeekForward, TNavButton::nbStep, &rsMainNavStep},
+      {"btnNavNext", QStyle::SP_MediaSkipForward, TNavButton::nbNext, &rsMainNavNext},
   };
   int X = 0;
   for (const TNavDef& D : NavDefs) {
     auto* B = new QToolButton(btnProgNav);
     B->setObjectName(QString::fromLatin1(D.Name));
     B->setIcon(style()->standardIcon(D.Icon));
-    B->setToolTip(QString::fromUtf8(D.Tip));
+    B->setToolTip(*D.Tip);
     B->setGeometry(X, 0, 41, 25);
     X += 41;
     const TNavButton Kind = D.Button;
@@ -291,11 +291,11 @@ void TfmMain::BuildControls() {
   ledDriverLPT = new TLedWidget(clLime, clRed, P);
   ledDriverLPT->setObjectName(QStringLiteral("ledDriverLPT"));
   ledDriverLPT->setGeometry(8, 228, 8, 8);
-  ledDriverLPT->setToolTip(QStringLiteral("Statut driver LPT"));
+  ledDriverLPT->setToolTip(rsMainLedLptHint);
   ledDriverCOM = new TLedWidget(clLime, clRed, P);
   ledDriverCOM->setObjectName(QStringLiteral("ledDriverCOM"));
   ledDriverCOM->setGeometry(16, 228, 8, 8);
-  ledDriverCOM->setToolTip(QStringLiteral("Statut port COM"));
+  ledDriverCOM->setToolTip(rsMainLedComHint);
 
   ledsOutForced = new TLedRowWidget(P);
   ledsOutForced->setObjectName(QStringLiteral("ledsOutForced"));
@@ -317,42 +317,42 @@ void TfmMain::BuildControls() {
 }
 
 void TfmMain::BuildMenus() {
-  ActFileOpenAll = MakeAction(QStringLiteral("ActFileOpenAll"), QStringLiteral("Ouvrir groupe de programmes..."),
+  ActFileOpenAll = MakeAction(QStringLiteral("ActFileOpenAll"), rsActFileOpenAll,
                               ActFileOpenAllExecute);
   ActFileOpenAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-  ActFileSaveAll = MakeAction(QStringLiteral("ActFileSaveAll"), QStringLiteral("Sauver groupe de programmes"),
+  ActFileSaveAll = MakeAction(QStringLiteral("ActFileSaveAll"), rsActFileSaveAll,
                               ActFileSaveAllExecute);
   ActFileSaveAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
   ActFileSaveAllAs = MakeAction(QStringLiteral("ActFileSaveAllAs"),
-                                QStringLiteral("Sauver groupe de programmes sous..."), ActFileSaveAllAsExecute);
-  ActProgNew = MakeAction(QStringLiteral("ActProgNew"), QStringLiteral("Nouveau programme"), ActProgNewExecute);
-  ActFileOpen = MakeAction(QStringLiteral("ActFileOpen"), QStringLiteral("Ouvrir programme unique..."),
+                                rsActFileSaveAllAs, ActFileSaveAllAsExecute);
+  ActProgNew = MakeAction(QStringLiteral("ActProgNew"), rsActProgNew, ActProgNewExecute);
+  ActFileOpen = MakeAction(QStringLiteral("ActFileOpen"), rsActFileOpen,
                            ActFileOpenExecute);
-  ActFileSave = MakeAction(QStringLiteral("ActFileSave"), QStringLiteral("Sauver programme en cours de sélection"),
+  ActFileSave = MakeAction(QStringLiteral("ActFileSave"), rsActFileSave,
                            ActFileSaveExecute);
   ActFileSaveAs = MakeAction(QStringLiteral("ActFileSaveAs"),
-                             QStringLiteral("Sauver programme en cours de sélection sous..."), ActFileSaveAsExecute);
-  ActAppClose = MakeAction(QStringLiteral("ActAppClose"), QStringLiteral("Quitter"), [this] { close(); });
+                             rsActFileSaveAs, ActFileSaveAsExecute);
+  ActAppClose = MakeAction(QStringLiteral("ActAppClose"), rsActAppClose, [this] { close(); });
   ActAppClose->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-  ActProgRunOnce = MakeAction(QStringLiteral("ActProgRunOnce"), QStringLiteral("Boucle unique"), ActProgRunOnceExecute);
+  ActProgRunOnce = MakeAction(QStringLiteral("ActProgRunOnce"), rsActProgRunOnce, ActProgRunOnceExecute);
   ActProgRunOnce->setCheckable(true);
   ActProgResetOnStop =
-      MakeAction(QStringLiteral("ActProgResetOnStop"), QStringLiteral("Reset sur Stop"), ActProgResetOnStopExecute);
+      MakeAction(QStringLiteral("ActProgResetOnStop"), rsActProgResetOnStop, ActProgResetOnStopExecute);
   ActProgResetOnStop->setCheckable(true);
-  ActProgSetName = MakeAction(QStringLiteral("ActProgSetName"), QStringLiteral("Nom du programme..."),
+  ActProgSetName = MakeAction(QStringLiteral("ActProgSetName"), rsActProgSetName,
                               ActProgSetNameExecute);
   ActGridFigureInsert = MakeAction(QStringLiteral("ActGridFigureInsert"),
-                                   QStringLiteral("Inserer ligne (au-dessus de la ligne sélectionnée)"),
+                                   rsActGridFigureInsert,
                                    ActGridFigureInsertExecute);
   ActGridFigureInsert->setShortcut(QKeySequence(Qt::Key_Insert));
-  ActGridFigureAdd = MakeAction(QStringLiteral("ActGridFigureAdd"), QStringLiteral("Ajouter ligne (tout à la fin)"),
+  ActGridFigureAdd = MakeAction(QStringLiteral("ActGridFigureAdd"), rsActGridFigureAdd,
                                 ActGridFigureAddExecute);
-  ActGridFigureDel = MakeAction(QStringLiteral("ActGridFigureDel"), QStringLiteral("Supprimer ligne sélectionnée"),
+  ActGridFigureDel = MakeAction(QStringLiteral("ActGridFigureDel"), rsActGridFigureDel,
                                 ActGridFigureDelExecute);
   ActGridFigureDel->setShortcut(QKeySequence(Qt::Key_Delete));
   ActGridCopyToClipboardAsBmp = MakeAction(
       QStringLiteral("ActGridCopyToClipboardAsBmp"),
-      QStringLiteral("Copier grille programme comme image dans le presse papier"),
+      rsActGridCopyToClipboardAsBmp,
       [this] { QGuiApplication::clipboard()->setPixmap(GridProgView->grab()); });
   ActGridCopyToClipboardAsBmp->setToolTip(QString());
 
@@ -366,7 +366,7 @@ void TfmMain::BuildMenus() {
   // The checkable commands follow the front panel; Qt's own toggling is undone by the redraw.
   for (QAction* A : {ActProgRunOnce, ActProgResetOnStop}) A->setAutoRepeat(false);
 
-  FFileMenu = menuBar()->addMenu(QStringLiteral("Fichier"));
+  FFileMenu = menuBar()->addMenu(rsMenuFile);
   FFileMenu->setObjectName(QStringLiteral("mnuFile"));
   FFileMenu->addAction(ActFileOpenAll);
   FFileMenu->addAction(ActFileSaveAll);
@@ -388,7 +388,7 @@ void TfmMain::BuildMenus() {
   EditCommands = new TEditCommands(this, GridProgView, [this](const std::function<void()>& H) { Handle(H); });
   EditCommands->AddToEditMenu(Edit);
 
-  QMenu* Loop = menuBar()->addMenu(QStringLiteral("Bouclage"));
+  QMenu* Loop = menuBar()->addMenu(rsMenuLoop);
   Loop->setObjectName(QStringLiteral("mnuLoop"));
   Loop->addAction(ActProgRunOnce);
   Loop->addAction(ActProgResetOnStop);

@@ -1,6 +1,6 @@
-// The main window: program selection, playback controls, speed, blackout and forcing, the LED rows,
-// the status marks, the program grid and the menus. It shows the front panel and forwards every
-// user event to its handler; it also answers the logic's questions to the user.
+// The main window: program selection, playback, speed, blackout, forcing, LEDs, grid and menus.
+// It also holds the status marks. It shows the front panel and forwards every user event to its
+// handler; it also answers the logic's questions to the user.
 #pragma once
 
 #include <QMainWindow>

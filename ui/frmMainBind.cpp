@@ -163,7 +163,7 @@ void TfmMain::RefreshRecentFiles() {
   int Number = 0;
   for (const TRecentFile& F : List) {
     ++Number;
-    auto* A = new QAction(QStringLiteral("&%1 %2").arg(Number).arg(JvMRUManager1GetItemData(F.Path)), FFileMenu);
+    auto* A = new QAction(rsFmtMenuRecentFile.arg(Number).arg(JvMRUManager1GetItemData(F.Path)), FFileMenu);
     A->setObjectName(QStringLiteral("mnuRecent%1").arg(Number));
     A->setData(F.Path);
     A->setToolTip(F.Path);

@@ -86,8 +86,8 @@ bool TfmMain::InputQuery(const QString& Caption, const QString& Prompt, QString&
   Dlg.setWindowTitle(Caption);
   Dlg.setLabelText(Prompt);
   Dlg.setTextValue(Value);
-  Dlg.setOkButtonText(QStringLiteral("OK"));
-  Dlg.setCancelButtonText(QStringLiteral("Annuler"));
+  Dlg.setOkButtonText(rsDlgOk);
+  Dlg.setCancelButtonText(rsDlgCancel);
   if (auto* Edit = Dlg.findChild<QLineEdit*>()) {
     Edit->setMaxLength(255);
     Edit->selectAll();

@@ -1,5 +1,5 @@
-// The options dialog: eight tabs of controls bound to the preferences, the port settings and the
-// output interface; OK stores them, Annuler stores nothing.
+// The options dialog: eight tabs of controls bound to the preferences, ports and output interface.
+// OK stores them, Annuler stores nothing.
 #include "frmOptions.h"
 
 #include <QCheckBox>
@@ -264,11 +264,11 @@ TfmOptions::TfmOptions(QWidget* Parent) : QDialog(Parent) {
 
   PageControl1->setCurrentIndex(0);
 
-  btnOK = new QPushButton(rsOptionsOk, this);
+  btnOK = new QPushButton(rsDlgOk, this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setGeometry(344, 376, 75, 25);
   btnOK->setDefault(true);
-  btnCancel = new QPushButton(rsOptionsCancel, this);
+  btnCancel = new QPushButton(rsDlgCancel, this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   btnCancel->setGeometry(428, 376, 75, 25);
   btnCancel->setAutoDefault(false);

@@ -111,7 +111,7 @@ TfmPattern::TfmPattern(QWidget* Parent) : QDialog(Parent) {
   auto* Buttons = new QDialogButtonBox(this);
   QPushButton* Ok = Buttons->addButton(rsPatternOk, QDialogButtonBox::AcceptRole);
   Ok->setObjectName(QStringLiteral("btnOk"));
-  QPushButton* Cancel = Buttons->addButton(rsPatternCancel, QDialogButtonBox::RejectRole);
+  QPushButton* Cancel = Buttons->addButton(rsDlgCancel, QDialogButtonBox::RejectRole);
   Cancel->setObjectName(QStringLiteral("btnCancel"));
   connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

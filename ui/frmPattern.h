@@ -1,5 +1,4 @@
-// The "Motif..." dialog: outputs, kind of pattern, number of steps and duration of each step of the
-// figures to insert.
+// The "Motif..." dialog: outputs, kind of pattern, number and duration of the steps to insert.
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// The save prompt: the group-or-per-program choice, the file names with their browse buttons, the save.
 #include "frmProgSave.h"
 
 #include <QFileDialog>
@@ -57,7 +58,7 @@ QLineEdit* AddFileNameBox(QWidget* Parent, QHBoxLayout* Row, const QString& Name
   auto* Edit = new QLineEdit(Parent);
   Edit->setObjectName(Name);
   auto* Browse = new QToolButton(Parent);
-  Browse->setText(QStringLiteral("..."));
+  Browse->setText(rsProgSaveBrowse);
   Browse->setObjectName(Name + QStringLiteral("Browse"));
   QObject::connect(Browse, &QToolButton::clicked, Parent, [Parent, Edit] {
     const QString Name =
@@ -73,16 +74,13 @@ QLineEdit* AddFileNameBox(QWidget* Parent, QHBoxLayout* Row, const QString& Name
 
 TfmProgSave::TfmProgSave(QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("fmProgSave"));
-  setWindowTitle(QStringLiteral("Sauvegarde des programmes séquenceur"));
+  setWindowTitle(rsProgSaveCaption);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(649, 433);
 
   auto* Main = new QVBoxLayout(this);
   Main->setSpacing(4);
-  auto* Intro = new QLabel(QStringLiteral(
-      "<B>Un ou plusieurs programmes séquenceur ont été modifiés (ceux marqués en rouge)</B>.<br>"
-      "Vous pouvez choisir entre sauver tous les programmes dans un fichier unique, ou sauver chaque programme de "
-      "façon individuelle."), this);
+  auto* Intro = new QLabel(rsProgSaveIntro, this);
   Intro->setWordWrap(true);
   Main->addWidget(Intro);
 
@@ -108,33 +106,26 @@ TfmProgSave::TfmProgSave(QWidget* Parent) : QDialog(Parent) {
     return Edit;
   };
 
-  rbSaveAll = AddRadio(QStringLiteral("rbSaveAll"),
-                       QStringLiteral("<B>Sauver tous les programmes dans un fichier unique (groupe de programmes)</B><br>"
-                                      "Dans ce cas, un seul nom de fichier vous est demandé, tous les programmes y seront "
-                                      "stockés ensemble."));
-  edFileNameProgAll = AddFileRow(QStringLiteral("Prgs"), QStringLiteral("edFileNameProgAll"), shPrgs);
+  rbSaveAll = AddRadio(QStringLiteral("rbSaveAll"), rsProgSaveAll);
+  edFileNameProgAll = AddFileRow(rsProgSaveAllLabel, QStringLiteral("edFileNameProgAll"), shPrgs);
   shPrgs->setObjectName(QStringLiteral("shPrgs"));
-  rbSaveSep = AddRadio(QStringLiteral("rbSaveSep"),
-                       QStringLiteral("<B>Sauver chaque programme de façon individuelle</B><br>"
-                                      "Dans ce cas, un nom de fichier vous est demandé pour chaque programme qui a été "
-                                      "modifié.<br>Si un même nom de fichier est spécifié pour plusieurs programmes, ce "
-                                      "fichier constituera un fichier groupe de programmes."));
+  rbSaveSep = AddRadio(QStringLiteral("rbSaveSep"), rsProgSaveSep);
   for (int I = 1; I <= ProgCount; ++I) {
-    edFileNameProg[I] = AddFileRow(QStringLiteral("Prg %1").arg(I), QStringLiteral("edFileNameProg%1").arg(I), shPrg[I]);
+    edFileNameProg[I] = AddFileRow(rsFmtProgSaveSepLabel.arg(I), QStringLiteral("edFileNameProg%1").arg(I), shPrg[I]);
     shPrg[I]->setObjectName(QStringLiteral("shPrg%1").arg(I));
   }
   rbSaveAll->setChecked(true);
 
   auto* Bottom = new QHBoxLayout;
   Bottom->addWidget(new TMarkerWidget(this));
-  Bottom->addWidget(new QLabel(QStringLiteral("= programme modifié et non sauvegardé"), this));
+  Bottom->addWidget(new QLabel(rsProgSaveLegend, this));
   Bottom->addStretch(1);
-  btnQuitWithoutSave = new QPushButton(QStringLiteral("Continuer sans sauver"), this);
+  btnQuitWithoutSave = new QPushButton(rsProgSaveQuit, this);
   btnQuitWithoutSave->setObjectName(QStringLiteral("btnQuitWithoutSave"));
-  btnSave = new QPushButton(QStringLiteral("Sauver"), this);
+  btnSave = new QPushButton(rsProgSaveSave, this);
   btnSave->setObjectName(QStringLiteral("btnSave"));
   btnSave->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("Annuler"), this);
+  btnCancel = new QPushButton(rsDlgCancel, this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   Bottom->addWidget(btnQuitWithoutSave);
   Bottom->addWidget(btnSave);

@@ -1,5 +1,5 @@
-// The save prompt: lists the modified programs and offers to save them, as one group file or one
-// file per program, before anything could discard unsaved edits.
+// The save prompt: the modified programs saved as one group file or one file per program.
+// It is offered before anything could discard unsaved edits.
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// The window program's application object: Qt Widgets, the window's font, Qt's standard texts in French.
 #include "uApplication.h"
 
 #include <QApplication>

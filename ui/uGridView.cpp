@@ -1,3 +1,4 @@
+// The program grid on screen: the table model over the grid data, the cell painting, the view's events.
 #include "uGridView.h"
 
 #include <algorithm>

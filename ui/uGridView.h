@@ -1,5 +1,6 @@
-// The program grid on screen: a table view over the grid data. Row 0 of the data is the horizontal
-// header and column 0 the vertical header; data row r, column c is view row r-1, column c-1.
+// The program grid on screen: a table view over the grid data.
+// Row 0 of the data is the horizontal header and column 0 the vertical header; data row r, column c
+// is view row r-1, column c-1.
 #pragma once
 
 #include <QAbstractButton>

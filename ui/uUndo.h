@@ -1,5 +1,6 @@
-// The editing history of the eight programs (one undo stack each) and the editing commands of the
-// grid: undo, redo, copy, cut and paste of whole figures, and the fill patterns.
+// The editing history of the eight programs and the grid's editing commands.
+// One undo stack per program; the commands are undo, redo, copy, cut and paste of whole figures, and
+// the fill patterns.
 //
 // Each edit of the shown program is one command holding only what it changed: the figures it
 // replaced (a splice) and the names when they changed. The first redo does nothing (the edit is

@@ -1,3 +1,4 @@
+// Small painted widgets of the main window: HTML button, LED, row of 32 LEDs, gradient background.
 #include "uWidgets.h"
 
 #include <QAbstractTextDocumentLayout>

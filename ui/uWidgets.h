@@ -1,5 +1,5 @@
-// Small painted widgets of the main window: the HTML push button, the LED, the row of 32 LEDs, the
-// gradient background and the step navigator.
+// Small painted widgets of the main window: HTML button, LED, LED row, gradient, step navigator.
+// The LED row holds 32 LEDs.
 #pragma once
 
 #include <array>

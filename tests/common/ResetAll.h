@@ -1,6 +1,6 @@
-// One reset for every test: every global of the layers the test links goes back to its start state,
-// with the hardware behind fakes (recording port I/O, no serial device, a USB bus with nothing
-// plugged in) and the playback timer on its real clock.
+// One reset for every test: every global of the layers the test links back to its start state.
+// The hardware is behind fakes (recording port I/O, no serial device, a USB bus with nothing plugged
+// in) and the playback timer is on its real clock.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// Programs for tests, written as text: character k of an output text is output k, "1" on, and
-// missing characters are off.
+// Programs for tests, written as text: character k of an output text is output k, "1" for on.
+// Missing characters are off.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// The program bank: interface type texts, clearing and new programs, numbers out of range, the modified marks.
 #include "CoreFixture.h"
 #include "uSelector.h"
 #include "uPanel.h"

@@ -1,3 +1,4 @@
+// The grid data: figures shown, clicks and keys, row commands, durations, the 999-figure limit, colours.
 #include <Qt>
 
 #include "CoreFixture.h"

@@ -1,5 +1,5 @@
-// Program snapshots and splices: the diff keeps only what changed, and applying it forwards and
-// backwards gives the two states back.
+// Program snapshots and splices: the diff keeps only what changed, and applies both ways.
+// Applying it forwards and backwards gives the two states back.
 #include "CoreFixture.h"
 #include "uHistory.h"
 

@@ -1,3 +1,4 @@
+// The program buttons and labels: captions and hints, names and their dialog, the selection, the title.
 #include "CoreFixture.h"
 #include "uSelector.h"
 #include "uPanel.h"

@@ -1,7 +1,7 @@
-// The whole sequencer without a window: shared records reset, a scripted user interface, the
-// playback timer on a manual clock (tests move time by hand), the parallel port on the recording
-// backend (waits recorded, not waited), no serial device unless a test maps one, and the files beside
-// a temporary "executable".
+// The whole sequencer without a window, on fakes and a manual clock, its files in a temporary folder.
+// Shared records reset, a scripted user interface, the playback timer on a manual clock (tests move
+// time by hand), the parallel port on the recording backend (waits recorded, not waited), no serial
+// device unless a test maps one, and the files beside a temporary "executable".
 #pragma once
 
 #include <gtest/gtest.h>

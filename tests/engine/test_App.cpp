@@ -1,3 +1,4 @@
+// Start-up and close of the whole sequencer: preferences, the start-up group file, the outputs left off.
 #include "EngineFixture.h"
 #include "uFrame.h"
 #include "uIni.h"

@@ -1,3 +1,4 @@
+// The file commands: opening and saving groups and single programs, the save prompt, recent files, errors.
 #include "EngineFixture.h"
 #include "uIni.h"
 #include "uPrefs.h"

@@ -1,3 +1,4 @@
+// Output frames: the blackout, the forcing, frames handed over during a frame's waits, no interface.
 #include "EngineFixture.h"
 #include "uFrame.h"
 

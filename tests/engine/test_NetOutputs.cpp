@@ -1,6 +1,7 @@
-// The network interfaces from the sequencer's side: frames of ot32e as sACN packets with the
-// blackout and the forcing, the stream ended when the interface changes or the program ends, OLA
-// frames, and the [Network] preferences kept after the other sections.
+// The network interfaces from the sequencer's side: sACN and OLA frames, and their preferences.
+// Frames of ot32e as sACN packets with the blackout and the forcing, the stream ended when the
+// interface changes or the program ends, OLA frames, and the [Network] preferences kept after the
+// other sections.
 #include <QFile>
 #include <QUuid>
 

@@ -1,3 +1,4 @@
+// Playback on a manual clock: ticks, speeds, loop modes, steps, pause, program changes, debug lines.
 #include "EngineFixture.h"
 
 class PlaybackTest : public EngineTest {

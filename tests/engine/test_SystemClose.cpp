@@ -1,5 +1,6 @@
-// A close asked for by the system (SIGTERM, SIGINT, SIGHUP): nobody answers the save prompt, so the
-// modified programs go to the recovery file, offered again at the next start.
+// A close asked for by the system (SIGTERM, SIGINT, SIGHUP) saves modified programs for recovery.
+// Nobody answers the save prompt, so the modified programs go to the recovery file, offered again at
+// the next start.
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <csignal>

@@ -1,5 +1,5 @@
-// Shared fixture of the program-file tests: a temporary folder, a user interface that records the
-// busy cursor and the refreshes, and helpers to build figures and files.
+// Shared fixture of the program-file tests: a temporary folder, a recording UI, builders.
+// The user interface records the busy cursor and the refreshes; the helpers build figures and files.
 #pragma once
 
 #include <gtest/gtest.h>

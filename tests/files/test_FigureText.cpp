@@ -1,5 +1,4 @@
-// Figures as clipboard text: written in the figure-line form, read back exactly; foreign text is
-// refused whole.
+// Figures as clipboard text: written as figure lines, read back exactly; foreign text refused whole.
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"

@@ -1,6 +1,6 @@
-// The writer interface: the same figure through each writer over its fake device (recording port
-// I/O, fake serial line, fake HID bus), the blackout decided once above the writers, and the
-// registry of writers per interface type.
+// The writer interface: one figure through each writer on its fake device, blackout, registry.
+// The fakes are recording port I/O, a fake serial line and a fake HID bus; the blackout is decided
+// once above the writers; the registry holds the writers per interface type.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

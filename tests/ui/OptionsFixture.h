@@ -1,5 +1,5 @@
-// The real main window offscreen, with the options dialog, the about box and the help commands
-// driven through its menu commands; serial ports are pseudo-terminals mapped as COM numbers.
+// The real main window offscreen, with the options dialog, about box and help driven by its commands.
+// Serial ports are pseudo-terminals mapped as COM numbers.
 #pragma once
 
 #include <fcntl.h>

@@ -1,5 +1,5 @@
-// The options logic without widgets: parallel-port address texts, the list of detected serial
-// ports, the USB status text, and the values read and stored.
+// The options logic without widgets: addresses, detected serial ports, USB text, values stored.
+// The address texts are the parallel port's; the values are read and stored.
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"

@@ -1,5 +1,6 @@
-// The options dialog through the real window: layout, Cancel, OK for every control, the interface
-// choice and the bank's modified mark, the enabling rules and the USB status.
+// The options dialog through the real window: layout, Cancel, OK, interface choice, enabling rules.
+// OK is checked for every control, with the bank's modified mark, the enabling rules and the USB
+// status.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>

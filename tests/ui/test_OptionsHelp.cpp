@@ -1,5 +1,5 @@
-// The "Aide" commands through the real window: the about box, the read-me, the help index; the
-// double-click on the red "USB" mark, the hint colours and the USB re-scan command.
+// The "Aide" commands through the real window, the red "USB" mark, hint colours and the USB re-scan.
+// The "Aide" commands are the about box, the read-me and the help index; the mark is double-clicked.
 #include <QDesktopServices>
 #include <QHelpEvent>
 #include <QLabel>

@@ -1,5 +1,5 @@
-// The options dialog's "Réseau" tab: the settings shown, stored by OK (the CID kept), left alone by
-// Cancel, and the OLA status.
+// The options dialog's "Réseau" tab: settings shown, stored by OK, left alone by Cancel, OLA status.
+// OK keeps the CID.
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>

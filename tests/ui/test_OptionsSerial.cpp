@@ -1,5 +1,6 @@
-// The options dialog's serial access test on pseudo-terminals mapped as COM numbers, and a whole
-// session: serial chosen in Options, frames on the wire, the choice in the preferences at close.
+// The options dialog's serial access test on pseudo-terminals, and a whole serial session.
+// The pseudo-terminals are mapped as COM numbers; the session chooses serial in Options, puts frames
+// on the wire, and stores the choice in the preferences at close.
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,6 @@
-// The editing history without the window: every kind of edit done, undone and redone, checked
-// against the bank and the grid; the Modified mark following the saved state; paste and fill
-// against the 999-figure limit; clipboard text in and out.
+// The editing history without the window: every kind of edit done, undone and redone.
+// Each is checked against the bank and the grid; the Modified mark follows the saved state; paste
+// and fill meet the 999-figure limit; clipboard text goes in and out.
 #include <gtest/gtest.h>
 
 #include <QClipboard>

@@ -1,5 +1,5 @@
-// The editing commands in the real window: menus, keys, row selection from the row header, the
-// "Motif..." dialog, and a whole session from a chase to the saved file.
+// The editing commands in the real window: menus, keys, row selection, "Motif...", a whole session.
+// Rows are selected from the row header; the session goes from a chase to the saved file.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

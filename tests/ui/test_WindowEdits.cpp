@@ -1,5 +1,6 @@
-// Edits that must never be lost, driven through the real window offscreen as a user would: the grid
-// as saved, row commands and names on an empty program, the save prompt, the new-program command.
+// Edits that must never be lost, driven through the real window offscreen as a user would.
+// The grid as saved, row commands and names on an empty program, the save prompt, the new-program
+// command.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

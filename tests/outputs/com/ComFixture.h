@@ -1,5 +1,6 @@
-// Serial-port tests: a fake line that records what reaches the wire, a recording wrapper for real
-// lines, pseudo-terminal pairs, and a fixture that resets the serial state and the debug log.
+// Serial-port tests' helpers: fake and recording lines, pseudo-terminals, and a resetting fixture.
+// The fake line records what reaches the wire, the recording wrapper wraps real lines, and the
+// fixture resets the serial state and the debug log.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-// The serial writer on QSerialPort, through pseudo-terminals mapped as COM numbers; the device map
-// and the console guard.
+// The serial writer on QSerialPort through pseudo-terminals; the device map and the console guard.
+// The pseudo-terminals are mapped as COM numbers.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

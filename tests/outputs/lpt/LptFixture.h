@@ -1,5 +1,5 @@
-// Shared set-up of the parallel-port tests: a recording port-I/O backend that also records the
-// writer's waits, a fresh bank, panel and preferences, and a debug log in a temporary folder.
+// Shared set-up of the parallel-port tests: recording port I/O, fresh state, a temporary debug log.
+// The recording backend also records the writer's waits; the bank, panel and preferences are fresh.
 #pragma once
 
 #include <gtest/gtest.h>

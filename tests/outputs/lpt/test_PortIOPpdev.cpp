@@ -1,5 +1,5 @@
-// The ppdev backend on a fake /dev and /proc tree (plain files; no device is ever opened), and the
-// layer's process-end rule.
+// The ppdev backend on a fake /dev and /proc tree, and the layer's process-end rule.
+// The tree is plain files; no device is ever opened.
 #include <gtest/gtest.h>
 
 #include <QDir>

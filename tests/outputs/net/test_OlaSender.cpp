@@ -1,5 +1,6 @@
-// The OLA sender over a fake link: frames to the universe, olad missing or lost, a connection tried
-// at most once a second, the kept frame sent on reconnection, and the link closed when not in use.
+// The OLA sender over a fake link: frames, olad missing or lost, reconnection, the link's closing.
+// A connection is tried at most once a second, the kept frame is sent on reconnection, and the link
+// is closed when not in use.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,5 +1,6 @@
-// The E1.31 data packet byte by byte against the standard's layout, the multicast groups, the DMX
-// slots of a figure, and the sender's sequence, keep-alive and stream termination (no network).
+// The E1.31 data packet byte by byte, multicast groups, DMX slots, and the sender (no network).
+// The packet is checked against the standard's layout; the sender's sequence, keep-alive and stream
+// termination are checked too.
 #include <gtest/gtest.h>
 
 #include <QHostAddress>

@@ -1,5 +1,6 @@
-// USB output tests: a fixture that puts the fake HID backend under the controller, resets the front
-// panel and the USB state, and reads back the debug log. No test touches a real HID device.
+// USB output tests' fixture: the fake HID backend under the controller, fresh USB state, the log.
+// It resets the front panel and the USB state, and reads back the debug log. No test touches a real
+// HID device.
 #pragma once
 
 #include <gtest/gtest.h>

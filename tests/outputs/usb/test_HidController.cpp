@@ -1,5 +1,5 @@
-// The device controller over the fake backend: taking and giving back devices, positions, the
-// events of a change and their order, and devices freed once gone and given back.
+// The device controller over the fake backend: devices taken and given back, positions, events.
+// The events of a change come in order, and devices are freed once gone and given back.
 #include <gtest/gtest.h>
 
 #include <QStringList>

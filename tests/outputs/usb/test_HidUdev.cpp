@@ -1,5 +1,5 @@
-// The udev monitor of hidraw devices, as far as it goes without real devices or privileges: it
-// starts (or says it cannot), reading with nothing waiting returns at once, and only arrivals and
+// The udev monitor of hidraw devices, as far as it goes without real devices or privileges.
+// It starts (or says it cannot), reading with nothing waiting returns at once, and only arrivals and
 // removals of device nodes are handed on.
 #include <gtest/gtest.h>
 

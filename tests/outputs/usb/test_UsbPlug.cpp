@@ -1,5 +1,5 @@
-// The board through plug, unplug and rescans with the fake backend: what is taken, the front panel's
-// USB state and status text, the reports written, the log, and that no device stays open.
+// The board through plug, unplug and rescans with the fake backend, and no device left open.
+// Checked: what is taken, the front panel's USB state and status text, the reports written, the log.
 #include <gtest/gtest.h>
 
 #include <QTimer>

@@ -1,5 +1,4 @@
-// The output report built from a figure, its length on boards of other report sizes, and the rule
-// that recognises the board.
+// The output report from a figure, its length on other boards, and the rule that recognises the board.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,5 +1,5 @@
-// Interoperability check, the sending side: plays a fixed show through the real dispatch, first on
-// the sACN interface then on the OLA interface, each ending with the blackout, then closes. Every
+// Interoperability check, the sending side: a fixed show played on sACN then on OLA, then closed.
+// The show goes through the real dispatch, each interface's part ending with the blackout. Every
 // frame is logged on stdout as "F <interface> <32 outputs>" in the order it was sent.
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
-// Interoperability check, the receiving side: registers with olad for the universes given and
-// prints every frame it hands over ("U <universe> <length> <hex of channels 1-48>") until the time
-// given (milliseconds) has passed; then prints each universe's data as olad holds it
-// ("E <universe> <length> <hex>").
+// Interoperability check, the receiving side: prints what olad hands over for the universes given.
+// It registers with olad for those universes and prints every frame ("U <universe> <length> <hex of
+// channels 1-48>") until the time given (milliseconds) has passed; then prints each universe's data
+// as olad holds it ("E <universe> <length> <hex>").
 #include <ola/Callback.h>
 #include <ola/DmxBuffer.h>
 #include <ola/client/ClientWrapper.h>
