@@ -1,5 +1,5 @@
-// The writer interface every output (parallel port, serial port, USB board, network senders) is built
-// on, and the frame the outputs really get.
+// The writer interface every output is built on, and the frame the outputs really get.
+// Parallel port, serial port, USB board and network senders are each one writer.
 #pragma once
 
 #include "uProgs.h"
