@@ -55,5 +55,6 @@ void JvMRUManager1Click(const QString& Path, int Kind);
 // The caption of a recent-files entry: the file name alone.
 QString JvMRUManager1GetItemData(const QString& Path);
 
-// Runs a user command; a refused write ends it and is shown by the general error report.
+// Runs a user command; a refused write ends it and is shown by the general error report. Then the
+// window redraws once (App_GuiRefresh): the one refresh of every user command.
 void App_RunCommand(const std::function<void()>& Command);
