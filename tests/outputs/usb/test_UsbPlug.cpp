@@ -24,7 +24,7 @@ TEST_F(UsbTest, PluggedBoardIsTakenAndReceivesTheFigureAsA65ByteReport) {
   const QString Path = Fake->Plug(HidInfo());
   EXPECT_TRUE(OutputStatus.UsbDetected);
   EXPECT_FALSE(OutputStatus.UsbScanning);
-  EXPECT_GT(Ui.Refreshes, 0);
+  EXPECT_EQ(Ui.Refreshes, 1) << "one plug, one refresh";
   EXPECT_EQ(Usb_StatusText(), rsUsbDetected);
   ASSERT_NE(MyHidDev, nullptr);
   EXPECT_EQ(MyHidDev->Path(), Path);
@@ -55,13 +55,16 @@ TEST_F(UsbTest, ReportFollowsTheBoardsDeclaredLength) {
 
 TEST_F(UsbTest, PlugUnplugReplugAHundredTimes) {
   for (int I = 1; I <= 100; ++I) {
+    const int Refreshes = Ui.Refreshes;
     const QString Path = Fake->Plug(HidInfo());
+    ASSERT_EQ(Ui.Refreshes, Refreshes + 1) << "plug " << I;
     ASSERT_TRUE(OutputStatus.UsbDetected) << "plug " << I;
     ASSERT_FALSE(OutputStatus.UsbScanning);
     Usb_WriteFigure(FigureOn({I % 32 + 1}));
     ASSERT_EQ(Fake->Reports(Path).size(), 1u) << "plug " << I;
 
     Fake->Unplug(Path);
+    ASSERT_EQ(Ui.Refreshes, Refreshes + 2) << "unplug " << I;
     ASSERT_FALSE(OutputStatus.UsbDetected) << "unplug " << I;
     ASSERT_FALSE(OutputStatus.UsbScanning);
     ASSERT_EQ(MyHidDev, nullptr);
