@@ -58,8 +58,8 @@ struct TFrontPanel {
   int displayLine = 1;
   bool ledRun = false;
 
-  // LED rows: LedsOut[o] shows output o (derived: the figure last shown, the forcing pattern while
-  // forcing); ledsOutForced[o] is output o of the forcing pattern.
+  // LED rows: LedsOut[o] shows output o (derived: the figure last shown, ProgBank.FigureShown);
+  // ledsOutForced[o] is output o of the forcing pattern.
   TLedRow LedsOut;
   TColor LedsOutLit = clOrange;   // derived
   TColor LedsOutUnlit = clMaroon; // derived

@@ -38,6 +38,8 @@ void btnForceOutsMouseDown() {
   ProgBank.Forced = true;
   TFigure Frame;
   Frame.Outs = Panel.ledsOutForced;
+  // The pattern as it went out is the figure shown until the release.
+  ProgBank.FigureShown = Frame.Outs;
   Outputs_Write(Frame);
 }
 

@@ -15,10 +15,10 @@ void Panel_Derive() {
   for (int N = 1; N <= ProgCount; ++N) P.btnProg[N].HoverColor = ProgBank.Progs[N].Loaded ? clLime : clRed;
   P.lblProg = rsFmtLblProg.arg(Fmt3(ProgBank.Index), Prog_LongLabel(ProgBank.Index));
 
-  // The LED row shows what the outputs were given: the forcing pattern while forcing, else the figure
-  // last shown. Lime and green while the outputs follow the LEDs; orange and maroon when playback is
-  // stopped or a blackout holds the outputs off.
-  P.LedsOut = ProgBank.Forced ? P.ledsOutForced : ProgBank.FigureShown;
+  // The LED row shows the figure last shown (the forcing pattern as it went out while forcing). Lime
+  // and green while the outputs follow the LEDs; orange and maroon when playback is stopped or a
+  // blackout holds the outputs off.
+  P.LedsOut = ProgBank.FigureShown;
   const bool Following = ProgBank.Forced || (ProgBank.IsRunning && !ProgBank.Blackout);
   P.LedsOutLit = Following ? clLime : clOrange;
   P.LedsOutUnlit = Following ? clGreen : clMaroon;

@@ -53,23 +53,41 @@ TEST_F(PanelViewTest, ProgramDisplaysFollowTheBank) {
   EXPECT_FALSE(Panel.tbSpeedFixedEnabled);
 }
 
-TEST_F(PanelViewTest, TheLedRowShowsTheFigureShownOrThePatternWhileForcing) {
+TEST_F(PanelViewTest, TheLedRowShowsTheFigureShownLitByWhetherTheOutputsFollowIt) {
+  struct TCase {
+    bool Running, Blackout, Forced;
+    TColor Lit, Unlit;
+  };
   ProgBank.FigureShown[3] = true;
+  for (const TCase C : {TCase{false, false, false, clOrange, clMaroon}, TCase{true, false, false, clLime, clGreen},
+                        TCase{true, true, false, clOrange, clMaroon}, TCase{false, true, true, clLime, clGreen},
+                        TCase{false, false, true, clLime, clGreen}}) {
+    ProgBank.IsRunning = C.Running;
+    ProgBank.Blackout = C.Blackout;
+    ProgBank.Forced = C.Forced;
+    Panel_Derive();
+    EXPECT_TRUE(Panel.LedsOut[3]);
+    EXPECT_FALSE(Panel.LedsOut[4]);
+    EXPECT_EQ(Panel.LedsOutLit, C.Lit) << C.Running << C.Blackout << C.Forced;
+    EXPECT_EQ(Panel.LedsOutUnlit, C.Unlit) << C.Running << C.Blackout << C.Forced;
+  }
+}
+
+// The force button shows its pattern as it went out; a change of the pattern while it is held is not
+// sent, so the LED row does not show it either.
+TEST_F(PanelViewTest, ForcingShowsThePatternSentUntilTheRelease) {
+  StartWithThreeFigures();
   Panel.ledsOutForced = TLedRow{};
   Panel.ledsOutForced[7] = true;
-  Panel_Derive();
-  EXPECT_TRUE(Panel.LedsOut[3]);
-  EXPECT_FALSE(Panel.LedsOut[7]);
-  EXPECT_EQ(Panel.LedsOutLit, clOrange);  // stopped
-  ProgBank.Forced = true;
-  Panel_Derive();
-  EXPECT_FALSE(Panel.LedsOut[3]);
+  App_RunCommand(btnForceOutsMouseDown);
   EXPECT_TRUE(Panel.LedsOut[7]);
-  EXPECT_EQ(Panel.LedsOutLit, clLime);
-  EXPECT_EQ(Panel.LedsOutUnlit, clGreen);
-  ProgBank.Forced = false;
-  Panel_Derive();
-  EXPECT_TRUE(Panel.LedsOut[3]);
+  App_RunCommand([] { Panel_ToggleForcedLed(9); });
+  EXPECT_FALSE(Panel.LedsOut[9]);
+  EXPECT_EQ(TakeFrames(), std::vector<QString>{Bits("0000001")});
+  App_RunCommand(btnForceOutsMouseUp);
+  EXPECT_EQ(TakeFrames(), std::vector<QString>{Bits("1")});
+  EXPECT_TRUE(Panel.LedsOut[1]);
+  EXPECT_FALSE(Panel.LedsOut[7]);
 }
 
 // Each user command, each tick and each event from below redraws once; the logic they run only
