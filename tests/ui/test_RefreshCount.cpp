@@ -11,6 +11,7 @@
 #include "uApp.h"
 #include "uCom.h"
 #include "uComLine.h"
+#include "uGridView.h"
 #include "uLPT.h"
 #include "uPanel.h"
 #include "uPortIORecording.h"
@@ -58,6 +59,16 @@ class RefreshCountTest : public ::testing::Test {
     Event();
     return Main->Refreshes - Before;
   }
+  // A press or a release of the mouse on the grid cell of data row Row, column Col (1..33).
+  void PressCell(int Row, int Col, bool Press) {
+    auto* G = Main->findChild<TGridView*>(QStringLiteral("GridProg"));
+    ASSERT_NE(G, nullptr);
+    const QPoint At = G->visualRect(G->model()->index(Row - 1, Col - 1)).center();
+    if (Press)
+      QTest::mousePress(G->viewport(), Qt::LeftButton, {}, At);
+    else
+      QTest::mouseRelease(G->viewport(), Qt::LeftButton, {}, At);
+  }
   void Click(const char* Name) {
     auto* B = Main->findChild<QAbstractButton*>(QString::fromLatin1(Name));
     ASSERT_NE(B, nullptr) << Name;
@@ -71,6 +82,10 @@ TEST_F(RefreshCountTest, EachUserCommandAndEachTickRedrawsTheWindowOnce) {
     std::function<void()> Event;
   };
   const std::vector<TCase> Cases{
+      // A click on a cell is two events: the press moves the cursor, the release toggles the cell
+      // (the first toggle loads the program and changes its button).
+      {"a press on a grid cell", [this] { PressCell(1, 3, true); }},
+      {"its release", [this] { PressCell(1, 3, false); }},
       {"a click on a program button", [this] { Click("btnProg2"); }},
       {"a click on ON", [this] { Click("btnProgOn"); }},
       {"a playback tick", [] { VrTimer1.Fire(); }},
@@ -79,7 +94,10 @@ TEST_F(RefreshCountTest, EachUserCommandAndEachTickRedrawsTheWindowOnce) {
       {"a click on OFF", [this] { Click("btnProgOff"); }},
   };
   for (const TCase& C : Cases) EXPECT_EQ(RefreshesOf(C.Event), 1) << C.What;
-  ASSERT_TRUE(VrTimer1.OnTimer);
+  // The single refreshes showed it all: the program the first toggle loaded, the stop.
+  EXPECT_TRUE(ProgBank.Progs[1].Figures[1].Outs[3]);
+  EXPECT_TRUE(Main->findChild<QAbstractButton*>(QStringLiteral("btnProg1"))->toolTip().contains("New Prog"));
+  EXPECT_TRUE(Main->findChild<QAbstractButton*>(QStringLiteral("btnProgOff"))->isChecked());
 }
 
 }  // namespace
