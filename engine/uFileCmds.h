@@ -11,8 +11,8 @@
 #include "uProgs.h"
 
 // The file readers and writers with what the window shows of them: the busy cursor while the file
-// is read or written, the program buttons, the title (which records the bank's group file), and a
-// refresh after a read. A load returns false when there was nothing to read.
+// is read or written, the program buttons and the title (which records the bank's group file); the
+// command that read shows them with its refresh. A load returns false when there was nothing to read.
 bool FileCmd_LoadGroup(const QString& FileName);
 bool FileCmd_LoadSingle(const QString& FileName, int IProg);
 void FileCmd_SaveGroup(const QString& FileName);          // throws EWriteError
