@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "uHidFake.h"
+#include "uOutputStatus.h"
 #include "uPanel.h"
 #include "uPaths.h"
 #include "uProgs.h"
@@ -43,7 +44,7 @@ static void BM_UsbWriteFigure(benchmark::State& State) {
   UserPrefs = TUserPrefs{};
   TFakeHidBackend* Fake = InstallFake();
   Fake->Plug(Board());
-  if (!Panel.UsbDetected) {
+  if (!OutputStatus.UsbDetected) {
     State.SkipWithError("board not detected");
     return;
   }
@@ -70,7 +71,7 @@ static void BM_UsbPlugToDetected(benchmark::State& State) {
   Usb_Rescan(false);
   for (auto _ : State) {
     const QString Path = Fake->Plug(Board());
-    if (!Panel.UsbDetected) State.SkipWithError("board not detected");
+    if (!OutputStatus.UsbDetected) State.SkipWithError("board not detected");
     State.PauseTiming();
     Fake->Unplug(Path);
     State.ResumeTiming();

@@ -9,3 +9,10 @@ IAppUi* CurrentUi = &SilentUi;
 IAppUi& AppUi() { return *CurrentUi; }
 
 void AppUi_Set(IAppUi* Ui) { CurrentUi = Ui ? Ui : &SilentUi; }
+
+void App_GuiRefresh() { AppUi().Refresh(); }
+
+void App_OnEvent(const std::function<void()>& Event) {
+  Event();
+  App_GuiRefresh();
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 enum class TModalResult { mrOk, mrIgnore, mrCancel };
 
@@ -11,7 +12,7 @@ class IAppUi {
  public:
   virtual ~IAppUi() = default;
 
-  // Redraws the window from the front panel.
+  // Derives the front panel's displays from the shared state and redraws the window from it.
   virtual void Refresh() {}
   // The grid's colours may have changed: repaint it.
   virtual void RepaintGrid() {}
@@ -45,6 +46,14 @@ class IAppUi {
 // The user interface in use; never null (a silent one when no window exists).
 IAppUi& AppUi();
 void AppUi_Set(IAppUi* Ui);
+
+// The general refresh: the window derives its displays from the shared state and redraws, once at the
+// end of each event (a user command, App_RunCommand; a playback tick, an event from below, App_OnEvent).
+// The logic that an event runs only changes the state; it never calls this itself.
+void App_GuiRefresh();
+// Runs an event that reaches the program from the event loop without being a window handler (a playback
+// tick, a device plugged in or out, a serial line failing, a network status), then refreshes once.
+void App_OnEvent(const std::function<void()>& Event);
 
 // Shows the busy cursor for the lifetime of the object.
 class TBusyCursor {

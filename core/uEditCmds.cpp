@@ -57,7 +57,6 @@ void Grid_LoadCurrentForEdit() {
   if (!P->ShortNameByUser) P->ShortName = rsNewProgShortName;
   if (!P->LongNameByUser) P->LongName = rsNewProgLongName;
   Prog_RefreshButton(ProgBank.Index);
-  App_GuiRefresh();
 }
 
 namespace {
@@ -98,7 +97,7 @@ void Grid_FromProg(int IProg) {
 
 void Figure_Refresh(int IFigure) {
   Panel.displayLine = IFigure;
-  for (int K = 1; K <= OutCount; ++K) Panel.LedsOut[K] = GridProg.CellOn(K, IFigure);
+  for (int K = 1; K <= OutCount; ++K) ProgBank.FigureShown[K] = GridProg.CellOn(K, IFigure);
 }
 
 // ---- Editing events ----
@@ -124,7 +123,7 @@ void GridProgClickCell(int Row, int Col, bool RealClick) {
       LoadCurrentForEdit();
     }
   }
-  Panel.LedsOut[Col] = GridProg.CellOn(Col, Row);
+  ProgBank.FigureShown[Col] = GridProg.CellOn(Col, Row);
   if (IsTrailingRow(Row)) Grid_AddRow();
 }
 
@@ -253,7 +252,6 @@ void Prog_SetNames(int N) {
   }
   P.Modified = true;
   Prog_RefreshButton(N);
-  App_GuiRefresh();
 }
 
 void ActProgSetNameExecute() { Prog_SetNames(ProgBank.Index); }

@@ -1,9 +1,8 @@
-// The front panel's state: its reset, the general refresh, the program buttons, selection and title.
+// The front panel's state and its reset; the program buttons, the selection and the window title.
 #include "uPanel.h"
 
 #include <QFileInfo>
 
-#include "uAppUi.h"
 #include "uRes.h"
 #include "uSelector.h"
 
@@ -31,21 +30,6 @@ void Panel_Reset() {
   Panel.ActProgSetNameCaption = rsActProgSetName;
   Panel.lblProg = rsLblProg;
   Panel.Caption = rsAppTitle;
-}
-
-void App_GuiRefresh() {
-  Panel.DisplayProg = ProgBank.Index;
-  Panel.tbSpeedFixedEnabled = !Panel.rbSpeedProg;
-  for (int N = 1; N <= ProgCount; ++N)
-    Panel.btnProg[N].HoverColor = ProgBank.Progs[N].Loaded ? clLime : clRed;
-  // Lime and green while the outputs follow the LEDs; orange and maroon when playback is stopped or
-  // a blackout holds the outputs off.
-  const bool Following = ProgBank.Forced || (ProgBank.IsRunning && !ProgBank.Blackout);
-  Panel.LedsOutLit = Following ? clLime : clOrange;
-  Panel.LedsOutUnlit = Following ? clGreen : clMaroon;
-  Panel.lblProg = rsFmtLblProg.arg(Fmt3(ProgBank.Index), Prog_LongLabel(ProgBank.Index));
-  Panel.lblInitUSBDisabled = !Panel.UsbDetected;
-  AppUi().Refresh();
 }
 
 void Panel_ToggleForcedLed(int Index) {
@@ -88,7 +72,6 @@ void Prog_Select(int N) {
   ProgBank.Index = N;
   ProgBank.FigureIndexRun = 1;
   Panel.ActProgSetNameCaption = rsFmtActProgSetName.arg(Fmt3(N));
-  App_GuiRefresh();
 }
 
 void App_SetTitle(const QString& FileName) {

@@ -1,6 +1,7 @@
 // The front panel as plain data: every setting and display of the main window that the logic uses.
-// The window shows this state and forwards the user's events to the handlers; App_GuiRefresh is the
-// one place where the window redraws from it.
+// The window shows this state and forwards the user's events to the handlers. The displays that
+// follow the shared state (marked "derived") are set only by Panel_Derive, which the window's
+// refresh runs once at the end of each event (App_GuiRefresh); the logic changes the state.
 #pragma once
 
 #include <QString>
@@ -16,7 +17,7 @@ struct THtmlButton {
   QString Caption;
   QString Hint;
   TColor Color = clSilver;
-  TColor HoverColor = clSilver;
+  TColor HoverColor = clSilver;  // derived for the program buttons
   TColor PressedColor = clLime;
   int Tag = 0;
 };
@@ -42,7 +43,7 @@ struct TFrontPanel {
   bool btnProgOn = false;            // ON down; OFF is down when false
   bool rbSpeedProg = false;          // speed from the figures; the fixed speed when false
   int tbSpeedFixed = 1320;           // slider 50..1500; fixed interval = 1520 - position
-  bool tbSpeedFixedEnabled = true;
+  bool tbSpeedFixedEnabled = true;  // derived
   bool rbProgAuto = true;            // Auto; Manu when false
   bool rbProgAllowChange = true;     // "Autoriser modifications"
   bool cbProgSelectChangeAtEnd = true;
@@ -53,18 +54,19 @@ struct TFrontPanel {
 
   // Displays.
   int64_t DisplayTimer = 1;  // the timer interval, an unsigned 32-bit count
-  int DisplayProg = 1;
+  int DisplayProg = 1;  // derived
   int displayLine = 1;
   bool ledRun = false;
 
-  // LED rows: LedsOut[o] shows output o; ledsOutForced[o] is output o of the forcing pattern.
+  // LED rows: LedsOut[o] shows output o (derived: the figure last shown, ProgBank.FigureShown);
+  // ledsOutForced[o] is output o of the forcing pattern.
   TLedRow LedsOut;
-  TColor LedsOutLit = clOrange;
-  TColor LedsOutUnlit = clMaroon;
+  TColor LedsOutLit = clOrange;   // derived
+  TColor LedsOutUnlit = clMaroon; // derived
   TLedRow ledsOutForced;
   bool ledsOutForcedMultiSelect = true;
 
-  // Status lamps and marks.
+  // Status lamps and marks, derived from what the outputs record (OutputStatus).
   bool ledDriverLPT = false;
   bool ledDriverCOM = false;
   bool lblInitCOMDisabled = false;
@@ -77,7 +79,7 @@ struct TFrontPanel {
   THtmlButton btnBlackout;
   THtmlButton btnForceOuts;
 
-  QString lblProg;
+  QString lblProg;  // derived
   QString Caption;  // window title
 
   // The "Fichier" menu's recent files, newest first.
@@ -92,10 +94,6 @@ void Panel_Reset();
 
 // Fixed interval of the slider position: 1520 - position.
 inline int Panel_FixedInterval() { return 1520 - Panel.tbSpeedFixed; }
-
-// The general refresh: derives the displays that follow the shared state (program number, slider
-// enabled, hover colours, LED colours, program label, USB mark) and redraws the window.
-void App_GuiRefresh();
 
 // Forcing row: toggles LED Index (1..32). Without multi-select, lighting one LED puts out the others.
 void Panel_ToggleForcedLed(int Index);

@@ -59,6 +59,9 @@ struct TProgs {
   bool IsRunning = false;
   bool Paused = false;
   int32_t FigureIndexRun = 0;
+  // The outputs of the figure last put on display: the frame a playback step, the navigator or the
+  // force button sent, or the grid row the cursor went to. The LED row shows it.
+  TOuts FigureShown;
   TArray1<TProg, ProgCount> Progs;
   bool Blackout = false;
   bool Forced = false;

@@ -15,6 +15,7 @@
 #include "uGrid.h"
 #include "uIni.h"
 #include "uLPT.h"
+#include "uOutputStatus.h"
 #include "uOutputs.h"
 #include "uPanel.h"
 #include "uPaths.h"
@@ -66,7 +67,7 @@ void App_InitDebug() {
 
 void App_InitLpt() {
   if (!Prefs_ReadInitLpt()) {
-    Panel.lblInitLPTDisabled = true;
+    OutputStatus.LptNotStarted = true;
     return;
   }
   try {
@@ -79,7 +80,7 @@ void App_InitLpt() {
 
 void App_InitCom() {
   if (!Prefs_ReadInitCom()) {
-    Panel.lblInitCOMDisabled = true;
+    OutputStatus.ComUnreachable = true;
     return;
   }
   Com_Init();
@@ -122,10 +123,10 @@ void App_Init() {
 }
 
 void FormCreate() {
-  VrTimer1.OnTimer = VrTimer1Timer;
+  // Each tick is an event of its own: it ends with one refresh.
+  VrTimer1.OnTimer = [] { App_OnEvent(VrTimer1Timer); };
   App_Init();
   Usb_Reset();
-  App_GuiRefresh();
 }
 
 bool App_SystemClose = false;
@@ -163,7 +164,6 @@ void App_OfferRecovery() {
     App_SetTitle(ProgBank.FileName);
   btnProg1Click(Prog_InRange(ProgBank.Index) ? ProgBank.Index : 1);
   QFile::remove(Name);
-  App_GuiRefresh();
 }
 
 bool FormCloseQuery() {

@@ -30,7 +30,6 @@ bool FileCmd_LoadGroup(const QString& FileName) {
     for (int I = 1; I <= ProgCount; ++I) Prog_RefreshButton(I);
     App_SetTitle(FileName);
   }
-  App_GuiRefresh();
   return Read;
 }
 
@@ -40,7 +39,6 @@ bool FileCmd_LoadSingle(const QString& FileName, int IProg) {
     if (!Progs_LoadSingle(FileName, IProg)) return false;
     Prog_RefreshButton(IProg);
   }
-  App_GuiRefresh();
   return true;
 }
 
@@ -231,8 +229,11 @@ void App_RunCommand(const std::function<void()>& Command) {
   } catch (const EWriteError& E) {
     EditHistory_Sync();
     AppUi().ShowError(E.Message());
+    App_GuiRefresh();
     return;
   }
   // Saves clear Modified marks: the programs' histories take their saved states from them.
   EditHistory_Sync();
+  // The command has changed the state; the window shows it once.
+  App_GuiRefresh();
 }

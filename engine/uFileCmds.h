@@ -11,8 +11,8 @@
 #include "uProgs.h"
 
 // The file readers and writers with what the window shows of them: the busy cursor while the file
-// is read or written, the program buttons, the title (which records the bank's group file), and a
-// refresh after a read. A load returns false when there was nothing to read.
+// is read or written, the program buttons and the title (which records the bank's group file); the
+// command that read shows them with its refresh. A load returns false when there was nothing to read.
 bool FileCmd_LoadGroup(const QString& FileName);
 bool FileCmd_LoadSingle(const QString& FileName, int IProg);
 void FileCmd_SaveGroup(const QString& FileName);          // throws EWriteError
@@ -55,5 +55,6 @@ void JvMRUManager1Click(const QString& Path, int Kind);
 // The caption of a recent-files entry: the file name alone.
 QString JvMRUManager1GetItemData(const QString& Path);
 
-// Runs a user command; a refused write ends it and is shown by the general error report.
+// Runs a user command; a refused write ends it and is shown by the general error report. Then the
+// window redraws once (App_GuiRefresh): the one refresh of every user command.
 void App_RunCommand(const std::function<void()>& Command);

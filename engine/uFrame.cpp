@@ -13,11 +13,8 @@
 
 TFigure Frame_FromGrid(int Row) {
   TFigure Frame;
-  for (int O = 1; O <= OutCount; ++O) {
-    const bool On = GridProg.CellOn(O, Row);
-    Panel.LedsOut[O] = On;
-    Frame.Outs[O] = On;
-  }
+  for (int O = 1; O <= OutCount; ++O) Frame.Outs[O] = GridProg.CellOn(O, Row);
+  ProgBank.FigureShown = Frame.Outs;
   return Frame;
 }
 
@@ -36,23 +33,19 @@ void btnBlackoutClick() {
     if (UserPrefs.DebugOn) Debug_Write(rsDebugBlackout);
     Outputs_Write(AllOffFigure);
   }
-  App_GuiRefresh();
 }
 
 void btnForceOutsMouseDown() {
   ProgBank.Forced = true;
-  App_GuiRefresh();
   TFigure Frame;
-  for (int O = 1; O <= OutCount; ++O) {
-    Panel.LedsOut[O] = Panel.ledsOutForced[O];
-    Frame.Outs[O] = Panel.ledsOutForced[O];
-  }
+  Frame.Outs = Panel.ledsOutForced;
+  // The pattern as it went out is the figure shown until the release.
+  ProgBank.FigureShown = Frame.Outs;
   Outputs_Write(Frame);
 }
 
 void btnForceOutsMouseUp() {
   ProgBank.Forced = false;
-  App_GuiRefresh();
   Outputs_Write(Frame_FromGrid(ProgBank.FigureIndexRun));
 }
 

@@ -3,8 +3,8 @@
 
 #include "uProgs.h"
 
-// The frame of grid row Row ("*" is on; a row the grid does not have is all off). Shows the states
-// on the LED row LedsOut.
+// The frame of grid row Row ("*" is on; a row the grid does not have is all off), recorded as the
+// figure shown (ProgBank.FigureShown), which the LED row shows.
 TFigure Frame_FromGrid(int Row);
 
 // Inverts the blackout: colours, caption and hint of the button; switching it on sends every output off.

@@ -69,7 +69,6 @@ void Prog_Start() {
   LogProg(rsDebugProgStart);
   SetIntervalFromSpeed();
   VrTimer1.SetEnabled(true);
-  App_GuiRefresh();
 }
 
 void Prog_Stop() {
@@ -78,7 +77,6 @@ void Prog_Stop() {
   LogProg(rsDebugProgStop);
   VrTimer1.SetEnabled(false);
   Panel.ledRun = false;
-  App_GuiRefresh();
   if (ProgBank.ResetOnStop) ProgBank.FigureIndexRun = 1;
   if (OutType_IsLpt(ProgBank.OutType) && !UserPrefs.LptDriverLoadOnAppStartup) Lpt_DriverUnload();
   // The serial port stays open while the serial interface is in use: blackout, forcing and the
@@ -128,7 +126,6 @@ void VrTimer1Timer() {
   Panel.ledRun = !Panel.ledRun;
   if ((!ProgBank.Blackout || !UserPrefs.BlackOutStopRun) && Panel.rbProgAuto && !ProgBank.Forced) Prog_StepNext();
   SetIntervalFromSpeed();
-  App_GuiRefresh();
 }
 
 void tbSpeedFixedChange() {
@@ -137,12 +134,10 @@ void tbSpeedFixedChange() {
   Panel.DisplayTimer = VrTimer1.Interval();
 }
 
-void rbSpeedProgClick() {
-  App_GuiRefresh();
-  AppUi().RepaintGrid();
-}
+void rbSpeedProgClick() { AppUi().RepaintGrid(); }
 
-void rbProgAutoClick() { App_GuiRefresh(); }
+// Auto or Manu is read at each tick; the command's refresh shows the choice.
+void rbProgAutoClick() {}
 
 void btnProgNavButtonClick(TNavButton Button) {
   switch (Button) {
@@ -189,14 +184,12 @@ void btnProg1Click(int N) {
   Grid_FromProg(N);
   Prog_RefreshButton(N);
   ProgBank.IndexChanging = false;
-  App_GuiRefresh();
 }
 
 void ProgButtonUserClick(int N) {
   if (!Prog_InRange(N)) return;
   if (ProgBank.IsRunning && Panel.rbProgAuto && Panel.cbProgSelectChangeAtEnd) {
     Panel.PendingProg = N;
-    App_GuiRefresh();
     return;
   }
   btnProg1Click(N);

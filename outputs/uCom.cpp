@@ -6,7 +6,7 @@
 #include "uAppUi.h"
 #include "uComPort.h"
 #include "uDebug.h"
-#include "uPanel.h"
+#include "uOutputStatus.h"
 #include "uRes.h"
 #include "uUserPrefs.h"
 #include "uUtils.h"
@@ -38,8 +38,8 @@ void NoticeLineFailure();
 void MakeOutputPort() {
   if (ComPorts[1].Port) return;
   ComPorts[1].Port = std::make_unique<TComPort>(1);
-  // A device that goes away while nothing is written is shown at once.
-  ComPorts[1].Port->SetOnFailed([] { NoticeLineFailure(); });
+  // A device that goes away while nothing is written is an event of its own: shown at once.
+  ComPorts[1].Port->SetOnFailed([] { App_OnEvent(NoticeLineFailure); });
 }
 
 // "1" for an output that is on, "0" otherwise, for Count outputs from First.
@@ -61,9 +61,8 @@ void OutputLineFailed() {
   if (S.Port) S.Port->Close();
   S.IsOpen = false;
   OutputFailed = true;
-  Panel.ledDriverCOM = false;
-  Panel.lblInitCOMDisabled = true;
-  AppUi().Refresh();
+  OutputStatus.ComOpen = false;
+  OutputStatus.ComUnreachable = true;
   Debug_Write(rsComWriteFailed);
 }
 
@@ -104,6 +103,8 @@ void Com_Reset() {
   }
   OpenWait = ComOpenWaitMs;
   OutputFailed = false;
+  OutputStatus.ComOpen = false;
+  OutputStatus.ComUnreachable = false;
 }
 
 bool Com_PortExists(int N) {
@@ -148,9 +149,8 @@ bool Com_SetOpen(int Slot, bool Open) {
     }
     Delay(OpenWait);
   }
-  Panel.ledDriverCOM = S.IsOpen;
+  OutputStatus.ComOpen = S.IsOpen;
   if (Slot == 1) Com_RefreshMark();
-  AppUi().Refresh();
   // Written whatever DebugOn says.
   Debug_Write(S.IsOpen ? rsComOpened : rsComClosed);
   return S.IsOpen == Open;
@@ -285,7 +285,6 @@ bool Com_OpenOutput() {
   // A port that does not open is not tried again at every frame (each try waits): only when asked.
   if (!ComPorts[1].IsOpen) OutputFailed = true;
   Com_RefreshMark();
-  AppUi().Refresh();
   return ComPorts[1].IsOpen;
 }
 
@@ -296,7 +295,7 @@ void Com_CloseOutput() {
 void Com_RefreshMark() {
   const TComPort* Port = PortOf(1);
   const bool Reaches = Port && !OutputFailed && (ComPorts[1].IsOpen || Com_PortExists(Port->ComNumber()));
-  Panel.lblInitCOMDisabled = !Reaches;
+  OutputStatus.ComUnreachable = !Reaches;
 }
 
 void Com_Init() {

@@ -41,7 +41,8 @@ bool Com_PortExists(int N);
 // another slot only when Created and Present.
 bool Com_Open(int Slot);
 bool Com_Close(int Slot);
-// The worker of the two above: hourglass, the wait, the lamp and the log line (always written).
+// The worker of the two above: hourglass, the wait, the lamp's state (OutputStatus.ComOpen) and the log
+// line (always written).
 // True when the port is in the requested state afterwards.
 bool Com_SetOpen(int Slot, bool Open);
 // Points the slot's object at COM Number (1 when below 1); with Reopen the port is closed around the
@@ -103,7 +104,7 @@ bool Com_OpenOutput();
 // Closes the output port when it is open (the interface in use is no longer the serial one).
 void Com_CloseOutput();
 // The red "COM" mark tells whether the serial output can reach a port: shown when the output port
-// failed or the chosen port is not listed by the system.
+// failed or the chosen port is not listed by the system. Records it (OutputStatus.ComUnreachable).
 void Com_RefreshMark();
 // Queues the bytes written as hexadecimal pairs in Text ("$0280000000"); dropped whole when the
 // output buffer cannot take them all.

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "uDebug.h"
-#include "uPanel.h"
+#include "uOutputStatus.h"
 #include "uPortIO.h"
 #include "uRes.h"
 #include "uUserPrefs.h"
@@ -182,7 +182,7 @@ void Lpt_DriverLoad() {
   // Loaded means that LPT1's own port is held, not merely some parallel port.
   const bool Lpt1Served = Io.Ready() && Io.Claimed(Lpt1.Address);
   LptDriverLoaded = Started && Lpt1Served;
-  Panel.ledDriverLPT = LptDriverLoaded;
+  OutputStatus.LptClaimed = LptDriverLoaded;
   if (UserPrefs.DebugOn) {
     Debug_Write(rsLptDriverLoad);
     if (Io.Ready() && !Lpt1Served) Debug_Write(rsFmtLptPortUnavailable.arg(Lpt1.Address));
@@ -197,7 +197,7 @@ void Lpt_DriverUnload() {
     // Unloading never fails as far as the program is concerned.
   }
   LptDriverLoaded = false;
-  Panel.ledDriverLPT = false;
+  OutputStatus.LptClaimed = false;
   if (UserPrefs.DebugOn) {
     Debug_Write(rsLptDriverUnload);
     Debug_Write(rsLptDriverUnloadOk);
@@ -210,5 +210,7 @@ void Lpt_Reset() {
   Lpt1 = TLptPort{888, 0};
   Lpt2 = TLptPort{632, 0};
   LptDriverLoaded = false;
+  OutputStatus.LptClaimed = false;
+  OutputStatus.LptNotStarted = false;
   WaitHook = nullptr;
 }

@@ -17,7 +17,7 @@ struct TLptPort {
 
 extern TLptPort Lpt1;  // 888 (0x378) by default
 extern TLptPort Lpt2;  // 632 (0x278) by default
-// The program's own record of having loaded the driver; it drives the lamp Panel.ledDriverLPT and
+// The program's own record of having loaded the driver; OutputStatus.LptClaimed follows it (the lamp) and it
 // does not gate the writes.
 extern bool LptDriverLoaded;
 

@@ -7,7 +7,7 @@
 #include "uAppUi.h"
 #include "uDebug.h"
 #include "uHidApi.h"
-#include "uPanel.h"
+#include "uOutputStatus.h"
 #include "uRes.h"
 #include "uUserPrefs.h"
 
@@ -30,7 +30,8 @@ void MakeController(std::unique_ptr<IHidBackend> Backend) {
   Controller->OnArrival = HidCtl1Arrival;
   Controller->OnRemoval = HidCtl1Removal;
   Controller->OnDeviceUnplug = HidCtl1DeviceUnplug;
-  Controller->OnDeviceChange = HidCtl1DeviceChange;
+  // A plug or unplug is an event of its own; the device-change handler ends each one.
+  Controller->OnDeviceChange = [] { App_OnEvent(HidCtl1DeviceChange); };
 }
 
 // Gives the held board back and forgets it.
@@ -76,7 +77,7 @@ void DropUnplugged() {
 }
 
 void UpdateStatus() {
-  Panel.UsbDetected = MyHidDev != nullptr;
+  OutputStatus.UsbDetected = MyHidDev != nullptr;
   if (MyHidDev) {
     AccessDenied = false;
     return;
@@ -131,7 +132,7 @@ QByteArray Usb_ReportBytes(const TUsbOutReport& Report, int Length) {
 }
 
 void Usb_WriteFigure(TFigure Figure) {
-  if (!Panel.UsbDetected || !MyHidDev) return;
+  if (!OutputStatus.UsbDetected || !MyHidDev) return;
   Usb_FillReport(UsbOutReport, Figure);
   if (MyHidDev->WriteFile(Usb_ReportBytes(UsbOutReport, MyHidDev->OutputReportByteLength()))) return;
   // Playback goes on; the log gets one line per plug-in, not one per frame.
@@ -151,7 +152,8 @@ void Usb_Reset() { Usb_ResetState(); }
 
 void Usb_ResetState() {
   GiveBack();
-  Panel.UsbDetected = false;
+  OutputStatus.UsbDetected = false;
+  OutputStatus.UsbScanning = false;
   UsbOutReport.fill(0);
   Scanning = ScanAgain = false;
   AccessDenied = WriteFailLogged = FirstShowDone = Released = false;
@@ -166,13 +168,13 @@ void Usb_Rescan(bool ProcessEvents) {
     return;
   }
   Scanning = true;
-  Panel.lblInitUSBDisabled = true;
-  AppUi().Refresh();
+  OutputStatus.UsbScanning = true;
   if (ProcessEvents) {
     QCoreApplication::processEvents();
     if (Released) {
       // The window closed meanwhile.
       Scanning = false;
+      OutputStatus.UsbScanning = false;
       return;
     }
   }
@@ -184,8 +186,8 @@ void Usb_Rescan(bool ProcessEvents) {
     TakeFirstOurs();
   } while (ScanAgain);
   Scanning = false;
+  OutputStatus.UsbScanning = false;
   UpdateStatus();
-  App_GuiRefresh();
 }
 
 void Usb_FirstShow() {
@@ -201,13 +203,14 @@ void Usb_Release() {
   GiveBack();
   Controller.reset();
   Released = true;
-  Panel.UsbDetected = false;
+  OutputStatus.UsbDetected = false;
+  OutputStatus.UsbScanning = false;
   AccessDenied = false;
 }
 
 QString Usb_StatusText() {
   if (Scanning) return rsUsbNotDetected;
-  if (Panel.UsbDetected) return rsUsbDetected;
+  if (OutputStatus.UsbDetected) return rsUsbDetected;
   return AccessDenied ? rsUsbNotAccessible : rsUsbNotDetected;
 }
 
@@ -218,8 +221,7 @@ bool HidCtl1Enumerate(THidDevice* Device, int Index) {
     MyHidDev = HidCtl1().CheckOutByIndex(Index);
     NoteTakeResult(Device);
   }
-  Panel.UsbDetected = MyHidDev != nullptr;
-  App_GuiRefresh();
+  OutputStatus.UsbDetected = MyHidDev != nullptr;
   return true;
 }
 
@@ -229,7 +231,7 @@ void HidCtl1Arrival(THidDevice* Device) {
     NoteTakeResult(Device);
   }
   TakeFirstOurs();
-  Panel.UsbDetected = MyHidDev != nullptr;
+  OutputStatus.UsbDetected = MyHidDev != nullptr;
   Usb_Rescan(false);
 }
 
@@ -243,8 +245,7 @@ void HidCtl1DeviceUnplug(THidDevice* Device) {
   (void)Device;
   if (!MyHidDev || MyHidDev->IsPluggedIn()) return;
   GiveBack();
-  Panel.UsbDetected = false;
-  App_GuiRefresh();
+  OutputStatus.UsbDetected = false;
 }
 
 void HidCtl1Removal(THidDevice* Device) { HidCtl1DeviceUnplug(Device); }

@@ -18,7 +18,7 @@ constexpr uint16_t UsbProductID = 1;
 constexpr int UsbOutReportSize = 65;
 using TUsbOutReport = std::array<uint8_t, UsbOutReportSize>;
 
-// The board the program holds, or null. Writes need it and Panel.UsbDetected.
+// The board the program holds, or null. Writes need it and OutputStatus.UsbDetected.
 extern THidDevice* MyHidDev;
 extern TUsbOutReport UsbOutReport;
 
@@ -55,7 +55,7 @@ void Usb_Reset();
 // The worker of Usb_Reset.
 void Usb_ResetState();
 // Shows "not detected", processes pending events when asked, then lists the devices and takes a
-// matching board when none is held. Panel.UsbDetected follows; the window is refreshed.
+// matching board when none is held. OutputStatus.UsbDetected follows.
 void Usb_Rescan(bool ProcessEvents);
 // The main window's first showing: a rescan with pending events processed first, then the
 // device-change handling. Later calls do nothing until the next Usb_Reset.

@@ -132,7 +132,8 @@ class TfmMain : public QMainWindow, public IAppUi {
   void BuildControls();
   void BuildMenus();
   void PlaceGrid();
-  // Runs a handler of the logic, reports a refused write, then redraws.
+  // Runs a handler of the logic as a user command (App_RunCommand): a refused write is reported, then
+  // the window redraws once.
   void Handle(const std::function<void()>& Handler);
   // Two radio buttons of one group; a click on either reports whether the first is checked.
   void BindRadioPair(QRadioButton* First, QRadioButton* Second, const std::function<void(bool)>& Handler);

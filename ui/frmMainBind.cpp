@@ -37,6 +37,7 @@
 #include "uGridView.h"
 #include "uOptions.h"
 #include "uPanel.h"
+#include "uPanelView.h"
 #include "uPaths.h"
 #include "uPlayback.h"
 #include "uRes.h"
@@ -91,11 +92,12 @@ QAction* TfmMain::MakeAction(const QString& Name, const QString& Caption, const 
 }
 
 void TfmMain::Handle(const std::function<void()>& Handler) {
+  // The command ends with the one refresh.
   App_RunCommand(Handler);
-  Refresh();
 }
 
 void TfmMain::Refresh() {
+  Panel_Derive();
   const TFrontPanel& S = Panel;
   if (windowTitle() != S.Caption) setWindowTitle(S.Caption);
   for (int N = 1; N <= ProgCount; ++N) {

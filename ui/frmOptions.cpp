@@ -15,7 +15,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "uAppUi.h"
 #include "uUsb.h"
+#include "uOutputStatus.h"
 #include "uPanel.h"
 #include "uPaths.h"
 #include "uRes.h"
@@ -275,7 +277,11 @@ TfmOptions::TfmOptions(QWidget* Parent) : QDialog(Parent) {
 
   connect(btnOK, &QPushButton::clicked, this, &TfmOptions::btnOKClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(edComNum1, &QSpinBox::valueChanged, this, &TfmOptions::edComNum1Change);
+  // A new number tests the port, which may open or close it: the main window shows its lamps after.
+  connect(edComNum1, &QSpinBox::valueChanged, this, [this] {
+    edComNum1Change();
+    App_GuiRefresh();
+  });
   connect(cbComRTSAddDelay, &QCheckBox::toggled, this, &TfmOptions::cbComRTSAddDelayClick);
   connect(cbLptCtrlAddDelay, &QCheckBox::toggled, this, &TfmOptions::cbLptCtrlAddDelayClick);
   connect(Button1, &QPushButton::clicked, this, &TfmOptions::Button1Click);
@@ -426,5 +432,5 @@ void TfmOptions::cbLptCtrlAddDelayClick() {
 
 void TfmOptions::Button1Click() {
   lblInterfaceUsbDetected->setText(Usb_StatusText());
-  rbUsbInterface32->setEnabled(Panel.UsbDetected);
+  rbUsbInterface32->setEnabled(OutputStatus.UsbDetected);
 }

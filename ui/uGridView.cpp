@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStylePainter>
 
+#include "uAppUi.h"
 #include "uWidgets.h"
 
 namespace {
@@ -124,6 +125,8 @@ bool TGridModel::setData(const QModelIndex& Index, const QVariant& Value, int Ro
   if (!Index.isValid() || Role != Qt::EditRole) return false;
   const bool Ok = GridProgEditingDone(Index.row() + 1, Value.toString());
   Q_EMIT dataChanged(Index, Index);
+  // An edit that ends is a user's command: the first one of a program loads it (its button changes).
+  App_GuiRefresh();
   return Ok;
 }
 

@@ -56,7 +56,6 @@ class TSpliceCommand : public QUndoCommand {
       Figure_Refresh(GridProg.Row());
     }
     Prog_RefreshButton(FProg);
-    App_GuiRefresh();
   }
 };
 

@@ -7,6 +7,9 @@
 #include <functional>
 
 #include "uAppUi.h"
+#if __has_include("uPanelView.h")
+#include "uPanelView.h"
+#endif
 
 class TScriptedUi : public IAppUi {
  public:
@@ -21,7 +24,13 @@ class TScriptedUi : public IAppUi {
   QStringList Messages, Errors, OpenFilters, SaveFilters, InputPrompts;
   int Refreshes = 0, GridRepaints = 0, ProgSaveShown = 0, Beeps = 0, BusyDepth = 0, BusyCalls = 0;
 
-  void Refresh() override { ++Refreshes; }
+  // Counts the refreshes; with the engine linked, derives the front panel's displays as the window does.
+  void Refresh() override {
+    ++Refreshes;
+#if __has_include("uPanelView.h")
+    Panel_Derive();
+#endif
+  }
   void RepaintGrid() override { ++GridRepaints; }
   QString OpenFileDialog(const QString& Filter) override { return Next(OpenAnswers, OpenFilters, Filter); }
   QString SaveFileDialog(const QString& Filter) override { return Next(SaveAnswers, SaveFilters, Filter); }

@@ -27,10 +27,10 @@ TEST_F(GridTest, ShowsFiguresAndKeepsOneTrailingRow) {
   EXPECT_EQ(GridProg.Cells(33, 3), "-5");
   EXPECT_EQ(GridProg.Cells(32, 3), "*");
   EXPECT_TRUE(GridProg.Cells(0, 4).isEmpty());  // the trailing row has no number
-  // The first row is shown on the line display and the LED row.
+  // The first row is shown on the line display and is the figure the LED row shows.
   EXPECT_EQ(Panel.displayLine, 1);
-  EXPECT_TRUE(Panel.LedsOut[1]);
-  EXPECT_FALSE(Panel.LedsOut[2]);
+  EXPECT_TRUE(ProgBank.FigureShown[1]);
+  EXPECT_FALSE(ProgBank.FigureShown[2]);
 }
 
 TEST_F(GridTest, EmptyProgramShowsANumberedRowOnlyWhenChangesAreAllowed) {
@@ -55,7 +55,7 @@ TEST_F(GridTest, FirstToggleLoadsAndNamesTheProgram) {
   EXPECT_TRUE(P.Figures[1].Outs[5]);
   EXPECT_EQ(P.Figures[1].Duration, 640);
   EXPECT_EQ(GridProg.Cells(5, 1), "*");
-  EXPECT_TRUE(Panel.LedsOut[5]);
+  EXPECT_TRUE(ProgBank.FigureShown[5]);
   EXPECT_TRUE(Panel.btnProg[3].Caption.contains("New Prog"));
 }
 
@@ -83,7 +83,7 @@ TEST_F(GridTest, WithoutAllowChangeClicksOnlyMoveTheDisplay) {
   EXPECT_TRUE(GridProg.Cells(1, 2).isEmpty());
   EXPECT_FALSE(ProgBank.Progs[1].Modified);
   EXPECT_EQ(Panel.displayLine, 2);
-  EXPECT_TRUE(Panel.LedsOut[2]);
+  EXPECT_TRUE(ProgBank.FigureShown[2]);
   EXPECT_FALSE(GridProgCanEditCell(1, 33));
   // The row commands still work.
   ActGridFigureAddExecute();

@@ -45,10 +45,11 @@ TEST_F(SelectorTest, SelectedButtonShowsLoadedStateOthersSilver) {
   Prog_RefreshButton(6);
   EXPECT_EQ(Panel.btnProg[6].Color, clRed);
   EXPECT_EQ(Panel.btnProg[2].Color, clSilver);
-  // The general refresh colours the hover of every button by its state and titles the program.
-  EXPECT_EQ(Panel.btnProg[2].HoverColor, clLime);
-  EXPECT_EQ(Panel.btnProg[6].HoverColor, clRed);
-  EXPECT_EQ(Panel.lblProg, "Programme séquenceur #006 - Programme non chargé");
+  // The state the refresh colours the hovers and titles the program from (the engine's derivation).
+  EXPECT_EQ(ProgBank.Index, 6);
+  EXPECT_TRUE(ProgBank.Progs[2].Loaded);
+  EXPECT_FALSE(ProgBank.Progs[6].Loaded);
+  EXPECT_EQ(Prog_LongLabel(6), "Programme non chargé");
 }
 
 TEST_F(SelectorTest, NamesDialogStoresWhatWasTypedAndAlwaysMarksModified) {

@@ -3,6 +3,7 @@
 #include "uFrame.h"
 #include "uIni.h"
 #include "uPrefs.h"
+#include "uOutputStatus.h"
 
 using AppTest = EngineTest;
 
@@ -29,9 +30,9 @@ TEST_F(AppTest, StartUpWithoutAnyFile) {
             "<b><FONT color=\"#FFFF00\">Programme séquenceur #002</FONT></b><br><FONT color=\"#FF0000\">Programme non "
             "chargé</FONT>");
   EXPECT_EQ(Panel.Caption, "Vestrio");
-  EXPECT_TRUE(Panel.lblInitCOMDisabled);  // no COM1 here
-  EXPECT_FALSE(Panel.lblInitLPTDisabled);
-  EXPECT_TRUE(Panel.lblInitUSBDisabled);
+  EXPECT_TRUE(OutputStatus.ComUnreachable);  // no COM1 here
+  EXPECT_FALSE(OutputStatus.LptNotStarted);
+  EXPECT_FALSE(OutputStatus.UsbDetected);
   // The parallel start-up switched the outputs off: control 0 then data 0 on LPT1.
   EXPECT_EQ(Port->Writes(), (std::vector<TPortIOEvent>{TPortIOEvent::MakeWrite(890, 0), TPortIOEvent::MakeWrite(888, 0)}));
 }
@@ -68,8 +69,8 @@ TEST_F(AppTest, ForcingPatternStartsEmptyWithoutMultiSelect) {
 TEST_F(AppTest, InitLptOffLeavesTheParallelPortAlone) {
   WriteFile(IniFileName, "[System]\r\nInitLPT=0\r\nInitCom=0\r\n");
   FormCreate();
-  EXPECT_TRUE(Panel.lblInitLPTDisabled);
-  EXPECT_TRUE(Panel.lblInitCOMDisabled);
+  EXPECT_TRUE(OutputStatus.LptNotStarted);
+  EXPECT_TRUE(OutputStatus.ComUnreachable);
   EXPECT_TRUE(Port->Events.empty());
   // The hand-edited keys stay in the file after the preferences are written.
   ASSERT_TRUE(FormCloseQuery());

@@ -241,7 +241,8 @@ TEST_F(FileCmdsTest, OpeningASingleProgramShowsItInTheGrid) {
 }
 
 // What the window shows of a read or a write: the busy cursor around it, the program buttons, the
-// title (the group file's name), and one refresh after a read, taken when the bank is no longer loading.
+// title (the group file's name), and one refresh at the end of the command that read, taken when the bank
+// is no longer loading; the read itself only changes the state.
 class TLoadWatchUi : public TScriptedUi {
  public:
   bool LoadingSeenAtRefresh = false;
@@ -260,7 +261,7 @@ TEST_F(FileCmdsTest, ReadsAndWritesShowTheirResultInTheWindow) {
   const QString Group = WriteFile("group.dat", Text);
   const QString Single = WriteFile("one.dat", "[Prog_000]\r\nShortName=Intro\r\nLine_001=01,20\r\n");
 
-  EXPECT_TRUE(FileCmd_LoadGroup(Group));
+  App_RunCommand([&] { EXPECT_TRUE(FileCmd_LoadGroup(Group)); });
   for (int I = 1; I <= ProgCount; ++I)
     EXPECT_TRUE(Panel.btnProg[I].Caption.endsWith(I == 3 ? QStringLiteral("<br>-</P>") : QStringLiteral("<br>P%1</P>").arg(I))) << I;
   EXPECT_EQ(ProgBank.FileName, Group);
@@ -270,7 +271,7 @@ TEST_F(FileCmdsTest, ReadsAndWritesShowTheirResultInTheWindow) {
   EXPECT_EQ(Watch.BusyDepth, 0);
 
   // A single program: its button; the bank's file and the title stay.
-  EXPECT_TRUE(FileCmd_LoadSingle(Single, 4));
+  App_RunCommand([&] { EXPECT_TRUE(FileCmd_LoadSingle(Single, 4)); });
   EXPECT_TRUE(Panel.btnProg[4].Caption.endsWith("<br>Intro</P>"));
   EXPECT_EQ(ProgBank.FileName, Group);
   EXPECT_EQ(Panel.Caption, "Vestrio - [group.dat]");
@@ -278,7 +279,7 @@ TEST_F(FileCmdsTest, ReadsAndWritesShowTheirResultInTheWindow) {
   EXPECT_EQ(Watch.BusyCalls, 2);
   EXPECT_FALSE(Watch.LoadingSeenAtRefresh);
 
-  // Nothing to read: nothing shown.
+  // Nothing to read: nothing shown (the reads alone never redraw).
   EXPECT_FALSE(FileCmd_LoadGroup(PathOf("missing.dat")));
   EXPECT_FALSE(FileCmd_LoadSingle(PathOf("missing.dat"), 1));
   EXPECT_EQ(Watch.Refreshes, 2);

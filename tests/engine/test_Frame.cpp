@@ -58,7 +58,7 @@ TEST_F(FrameTest, ForcingSendsThePatternHoldsPlaybackAndReleaseSendsTheNextFigur
   btnProgOnOffPress(true);
   VrTimer1.Fire();
   TakeFrames();
-  btnForceOutsMouseDown();
+  App_RunCommand(btnForceOutsMouseDown);  // as the window runs it: the LED row shows the pattern
   EXPECT_TRUE(ProgBank.Forced);
   EXPECT_EQ(TakeFrames(), std::vector<QString>{Forced});
   EXPECT_TRUE(Panel.LedsOut[5]);
@@ -66,9 +66,11 @@ TEST_F(FrameTest, ForcingSendsThePatternHoldsPlaybackAndReleaseSendsTheNextFigur
   VrTimer1.Fire();
   EXPECT_TRUE(TakeFrames().empty());
   EXPECT_EQ(ProgBank.FigureIndexRun, 2);
-  btnForceOutsMouseUp();
+  App_RunCommand(btnForceOutsMouseUp);
   EXPECT_FALSE(ProgBank.Forced);
   EXPECT_EQ(TakeFrames(), std::vector<QString>{Bits("01")});  // the figure that comes next
+  EXPECT_TRUE(Panel.LedsOut[2]);                               // and the LED row shows it
+  EXPECT_FALSE(Panel.LedsOut[5]);
   EXPECT_EQ(Panel.displayLine, 1);
   EXPECT_EQ(ProgBank.FigureIndexRun, 2);
 }

@@ -52,7 +52,7 @@ TEST_F(PlaybackTest, FixedSpeedFollowsTheSliderOnlyInFixedMode) {
   Panel.tbSpeedFixed = 50;
   tbSpeedFixedChange();
   EXPECT_EQ(VrTimer1.Interval(), 20u);
-  rbSpeedProgClick();
+  App_RunCommand(rbSpeedProgClick);
   EXPECT_FALSE(Panel.tbSpeedFixedEnabled);
   EXPECT_EQ(Ui.GridRepaints, 1);
 }

@@ -12,6 +12,7 @@
 #include "uOutputs.h"
 #include "uRes.h"
 #include "uUtils.h"
+#include "uOutputStatus.h"
 
 class SerialPlaybackTest : public EngineTest {
  protected:
@@ -63,7 +64,7 @@ TEST_F(SerialPlaybackTest, EachTickPutsOneFrameOnTheWire) {
   EXPECT_TRUE(ReadWire(1, 100).isEmpty());  // nothing is sent before the first tick
   btnProgOnOffPress(true);
   EXPECT_TRUE(ComPorts[1].IsOpen);
-  EXPECT_TRUE(Panel.ledDriverCOM);
+  EXPECT_TRUE(OutputStatus.ComOpen);
   VrTimer1.Fire();
   EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
   VrTimer1.Fire();
@@ -76,8 +77,8 @@ TEST_F(SerialPlaybackTest, EachTickPutsOneFrameOnTheWire) {
   // opening may reset it.
   btnProgOnOffPress(false);
   EXPECT_TRUE(ComPorts[1].IsOpen);
-  EXPECT_TRUE(Panel.ledDriverCOM);
-  EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  EXPECT_TRUE(OutputStatus.ComOpen);
+  EXPECT_FALSE(OutputStatus.ComUnreachable);
 }
 
 TEST_F(SerialPlaybackTest, BlackoutSendsAllOffAndForcingPassesThrough) {
@@ -161,14 +162,14 @@ TEST_F(SerialPlaybackTest, ADeviceThatVanishesMidPlayEndsTheFrameAndPlaybackGoes
   btnProgOnOffPress(true);
   VrTimer1.Fire();
   EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
-  EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  EXPECT_FALSE(OutputStatus.ComUnreachable);
   // The other end goes away, as a USB adapter pulled out.
   close(Master);
   Master = -1;
   VrTimer1.Fire();
   EXPECT_FALSE(ComPorts[1].IsOpen);
-  EXPECT_FALSE(Panel.ledDriverCOM);
-  EXPECT_TRUE(Panel.lblInitCOMDisabled);
+  EXPECT_FALSE(OutputStatus.ComOpen);
+  EXPECT_TRUE(OutputStatus.ComUnreachable);
   EXPECT_TRUE(Com_OutputFailed());
   EXPECT_EQ(FailureLines(), 1);
   // Playback goes on without the port, trying nothing, logging nothing more.
@@ -190,7 +191,7 @@ TEST_F(SerialPlaybackTest, LeavingTheSerialInterfaceClosesThePortWithoutCuttingA
   ProgBank.OutType = ot32;
   Outputs_InterfaceChanged();
   EXPECT_FALSE(ComPorts[1].IsOpen);
-  EXPECT_FALSE(Panel.ledDriverCOM);
+  EXPECT_FALSE(OutputStatus.ComOpen);
   // Back to the serial interface: the next frame opens the port again.
   ProgBank.OutType = ot32c;
   Outputs_InterfaceChanged();
@@ -237,7 +238,7 @@ TEST_F(SerialPlaybackTest, WithoutCom1ThePortChosenServesFromTheStart) {
   FormCreate();
   EXPECT_EQ(Com_GetNumber(1), 3);
   EXPECT_EQ(ReadWire(5), "02 00 00 00 00");  // the start-up's all-off frame
-  EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  EXPECT_FALSE(OutputStatus.ComUnreachable);
   ProgBank.OutType = ot32c;
   MakeProg(1, {{"1", 100}});
   btnProg1Click(1);

@@ -10,6 +10,7 @@
 #include "lpt/LptFixture.h"
 #include "uOutputs.h"
 #include "usb/UsbFixture.h"
+#include "uOutputStatus.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ class WritersTest : public ::testing::Test {
     Usb_SetBackend(std::move(Backend));
     Usb_Reset();
     BoardPath = Fake->Plug(HidInfo());
-    ASSERT_TRUE(Panel.UsbDetected);
+    ASSERT_TRUE(OutputStatus.UsbDetected);
   }
 
   void TearDown() override {
@@ -230,7 +231,7 @@ TEST_F(WritersTest, ARegisteredWriterTakesOverItsTypesAndIsReleasedAndDoneLikeTh
 
   Outputs_Done();
   EXPECT_EQ(Noting->Whats().constLast(), QStringLiteral("done"));
-  EXPECT_FALSE(Panel.UsbDetected) << "the USB writer gave its board back";
+  EXPECT_FALSE(OutputStatus.UsbDetected) << "the USB writer gave its board back";
 
   // A null writer leaves the type without output.
   Outputs_Register({ot32c}, nullptr);

@@ -12,6 +12,7 @@
 
 #include "OptionsFixture.h"
 #include "uGridView.h"
+#include "uOutputStatus.h"
 #include "uRes.h"
 
 namespace {
@@ -311,13 +312,13 @@ TEST_F(OptionsTest, UsbChoiceOnlyWithABoardAndFollowsTheRefresh) {
     EXPECT_EQ(D.lblInterfaceUsbDetected->text(), "Interface USB / HID \"kelvora\" non detectée");
     EXPECT_FALSE(D.rbUsbInterface32->isEnabled());
     // The device watcher finds a board: the window's refresh reaches the open dialog.
-    Panel.UsbDetected = true;
+    OutputStatus.UsbDetected = true;
     App_GuiRefresh();
     EXPECT_EQ(D.lblInterfaceUsbDetected->text(), "Interface USB / HID \"kelvora\" detectée");
     EXPECT_TRUE(D.rbUsbInterface32->isEnabled());
     D.rbUsbInterface32->click();
     // The button shows the state the watcher keeps; it does not search.
-    Panel.UsbDetected = false;
+    OutputStatus.UsbDetected = false;
     QTest::mouseClick(D.Button1, Qt::LeftButton);
     EXPECT_EQ(D.lblInterfaceUsbDetected->text(), "Interface USB / HID \"kelvora\" non detectée");
     EXPECT_FALSE(D.rbUsbInterface32->isEnabled());

@@ -9,6 +9,7 @@
 
 #include "ComFixture.h"
 #include "uRes.h"
+#include "uOutputStatus.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(ComPtyTest, FrameReachesTheOtherEnd) {
   Clock.start();
   ASSERT_TRUE(Com_Open(1));
   EXPECT_GT(Clock.elapsed(), static_cast<qint64>(ComOpenWaitMs));
-  EXPECT_TRUE(Panel.ledDriverCOM);
+  EXPECT_TRUE(OutputStatus.ComOpen);
   EXPECT_EQ(Ui.BusyCalls, 1);
   EXPECT_EQ(Ui.BusyDepth, 0);
   Com_SetOpenWait(0);
@@ -61,7 +62,7 @@ TEST_F(ComPtyTest, FrameReachesTheOtherEnd) {
   EXPECT_EQ(Pty.Read(5), Hex("0200400000"));
 
   EXPECT_TRUE(Com_Close(1));
-  EXPECT_FALSE(Panel.ledDriverCOM);
+  EXPECT_FALSE(OutputStatus.ComOpen);
   // Written although DebugOn is clear.
   EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsComClosed}));
 
@@ -81,7 +82,7 @@ TEST_F(ComPtyTest, PortHeldByAnotherProgramIsPresentButDoesNotOpen) {
   EXPECT_TRUE(ComPorts[1].Present);
   EXPECT_TRUE(ComPorts[1].Created);
   EXPECT_FALSE(Com_Open(1));
-  EXPECT_FALSE(Panel.ledDriverCOM);
+  EXPECT_FALSE(OutputStatus.ComOpen);
   EXPECT_EQ(LogMessages(), QStringList{rsComClosed});
 
   // Once released, the port serves.
@@ -204,14 +205,16 @@ TEST_F(ComPtyTest, LegacyUartNamesCountOnlyWithAUartBehindThem) {
 TEST_F(ComPtyTest, ADeviceThatVanishesWhileIdleIsShownAtOnce) {
   Com_DetectPorts();
   ASSERT_TRUE(Com_Open(1));
-  ASSERT_FALSE(Panel.lblInitCOMDisabled);
+  ASSERT_FALSE(OutputStatus.ComUnreachable);
+  const int Refreshes = Ui.Refreshes;
   // The other end goes away while no frame is being written.
   ::close(Pty.Master);
   Pty.Master = -1;
   QCoreApplication::processEvents();
+  EXPECT_EQ(Ui.Refreshes, Refreshes + 1) << "the failure is an event of its own, shown once";
   EXPECT_FALSE(ComPorts[1].IsOpen);
-  EXPECT_FALSE(Panel.ledDriverCOM);
-  EXPECT_TRUE(Panel.lblInitCOMDisabled);
+  EXPECT_FALSE(OutputStatus.ComOpen);
+  EXPECT_TRUE(OutputStatus.ComUnreachable);
   EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsComWriteFailed}));
   // Frames then try nothing and log nothing more.
   Com_WriteFigure(FigureOf({1}));

@@ -1,6 +1,7 @@
 // The frame, its text form, the RTS framing and the port's life, on fake lines.
 #include "ComFixture.h"
 #include "uRes.h"
+#include "uOutputStatus.h"
 
 namespace {
 
@@ -191,10 +192,10 @@ TEST_F(ComTest, DetectionCountsBusyPortsAsPresentAndOpensNone) {
 TEST_F(ComTest, PortThatCannotOpen) {
   Com_DetectPorts();
   Wire->OpenResults[QStringLiteral("/dev/fake-com1")] = TComOpenResult::Busy;
-  Panel.ledDriverCOM = true;
+  OutputStatus.ComOpen = true;
   EXPECT_FALSE(Com_Open(1));
   EXPECT_FALSE(ComPorts[1].IsOpen);
-  EXPECT_FALSE(Panel.ledDriverCOM);
+  EXPECT_FALSE(OutputStatus.ComOpen);
   EXPECT_EQ(Ui.BusyCalls, 1);
   EXPECT_EQ(Ui.BusyDepth, 0);
   // Logged although DebugOn is clear. A frame tries the port once more; it fails again, and the
@@ -202,7 +203,7 @@ TEST_F(ComTest, PortThatCannotOpen) {
   EXPECT_EQ(LogMessages(), QStringList{rsComClosed});
   Com_WriteFigure(FigureOf({1}));
   EXPECT_TRUE(Com_OutputFailed());
-  EXPECT_TRUE(Panel.lblInitCOMDisabled);
+  EXPECT_TRUE(OutputStatus.ComUnreachable);
   Wire->Events.clear();
   Com_WriteFigure(FigureOf({1}));
   EXPECT_TRUE(Wire->Events.empty());
@@ -211,10 +212,10 @@ TEST_F(ComTest, PortThatCannotOpen) {
   // Asked to try again (playback switched on, a new interface or port) once the port is free.
   Wire->OpenResults.clear();
   Com_RetryOutput();
-  EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  EXPECT_FALSE(OutputStatus.ComUnreachable);
   Com_WriteFigure(FigureOf({1}));
   EXPECT_EQ(Wire->Sent, Hex("0280000000"));
-  EXPECT_TRUE(Panel.ledDriverCOM);
+  EXPECT_TRUE(OutputStatus.ComOpen);
   Com_Close(1);
   EXPECT_EQ(Ui.BusyCalls, 4);
   Ui.BusyCalls = 1;
@@ -262,8 +263,8 @@ TEST_F(ComTest, InitWritesAllOffWithTheSerialInterfaceAndKeepsThePortOpen) {
   EXPECT_EQ(LogMessages(), (QStringList{rsComOpened, rsDebugBlackout,
                                         QStringLiteral("WriteData -> Addr=COM_1, Out=") + Bits32({})}));
   EXPECT_TRUE(ComPorts[1].IsOpen);
-  EXPECT_TRUE(Panel.ledDriverCOM);
-  EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  EXPECT_TRUE(OutputStatus.ComOpen);
+  EXPECT_FALSE(OutputStatus.ComUnreachable);
   Com_Close(1);
 
   // Another interface: the port is left alone.
@@ -282,13 +283,13 @@ TEST_F(ComTest, WithoutCom1TheChosenPortServes) {
   // COM1, the port chosen, is missing: the mark shows, and the frame of the start-up tries it
   // once, logs the failed opening and goes on.
   Com_Init();
-  EXPECT_TRUE(Panel.lblInitCOMDisabled);
+  EXPECT_TRUE(OutputStatus.ComUnreachable);
   EXPECT_EQ(LogMessages(), QStringList{rsComClosed});
   EXPECT_TRUE(Wire->Sent.isEmpty());
   // The user chooses COM3: the mark goes and the frames reach it.
   EXPECT_TRUE(Com_SetNumber(1, 3, true));
   EXPECT_EQ(Com_GetNumber(1), 3);
-  EXPECT_FALSE(Panel.lblInitCOMDisabled);
+  EXPECT_FALSE(OutputStatus.ComUnreachable);
   Com_WriteFigure(FigureOf({1}));
   EXPECT_EQ(Wire->Sent, Hex("0280000000"));
   EXPECT_EQ(Wire->Whats().constFirst(), QStringLiteral("open /dev/fake-com3"));

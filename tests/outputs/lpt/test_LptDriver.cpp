@@ -1,5 +1,6 @@
 // Driver load and unload, the lamp, and the start-up sequence of the parallel port.
 #include "LptFixture.h"
+#include "uOutputStatus.h"
 
 namespace {
 
@@ -20,18 +21,18 @@ TEST_P(LptDriverLoad, SetsFlagLampAndLogLines) {
   const TLoadCase& C = GetParam();
   Rec->SetReady(C.Ready);
   Rec->FailStartDriver = C.FailStart;
-  Panel.ledDriverLPT = !C.Loaded;
+  OutputStatus.LptClaimed = !C.Loaded;
 
   Lpt_DriverLoad();
 
   EXPECT_EQ(LptDriverLoaded, C.Loaded);
-  EXPECT_EQ(Panel.ledDriverLPT, C.Loaded);
+  EXPECT_EQ(OutputStatus.LptClaimed, C.Loaded);
   EXPECT_EQ(LogMessages(), (QStringList{rsLptDriverLoad, C.Loaded ? rsLptDriverLoadOk : rsLptDriverLoadError}));
 
   // Unloading always succeeds and puts the lamp out.
   Lpt_DriverUnload();
   EXPECT_FALSE(LptDriverLoaded);
-  EXPECT_FALSE(Panel.ledDriverLPT);
+  EXPECT_FALSE(OutputStatus.LptClaimed);
   EXPECT_EQ(LogMessages().mid(2), (QStringList{rsLptDriverUnload, rsLptDriverUnloadOk}));
   EXPECT_EQ(Rec->Events.back(), E::Make(E::StopDriver));
 }
@@ -92,7 +93,7 @@ TEST_P(LptInit, RestartsDriverSwitchesOffAndUnloads) {
   EXPECT_EQ(Lpt1.Width, 0);
   EXPECT_EQ(Lpt2.Width, 0);
   EXPECT_FALSE(LptDriverLoaded);
-  EXPECT_FALSE(Panel.ledDriverLPT);
+  EXPECT_FALSE(OutputStatus.LptClaimed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, LptInit, ::testing::ValuesIn(InitCases()),

@@ -16,6 +16,7 @@
 #include "LptFixture.h"
 #include "uPortIOPpdev.h"
 #include "uRes.h"
+#include "uOutputStatus.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ TEST_F(PpdevTest, LoadedOnlyWhenTheConfiguredPortIsClaimed) {
 
     Lpt_DriverLoad();
     EXPECT_EQ(LptDriverLoaded, C.Loaded);
-    EXPECT_EQ(Panel.ledDriverLPT, C.Loaded);
+    EXPECT_EQ(OutputStatus.LptClaimed, C.Loaded);
     Debug_Close();
     QFile Log(DebugFileName);
     ASSERT_TRUE(Log.open(QIODevice::ReadOnly));

@@ -6,13 +6,14 @@
 #include <cerrno>
 
 #include "UsbFixture.h"
+#include "uOutputStatus.h"
 
 namespace {
 
 TEST_F(UsbTest, NothingPluggedNothingDetectedNothingWritten) {
   Usb_Rescan(false);
-  EXPECT_FALSE(Panel.UsbDetected);
-  EXPECT_TRUE(Panel.lblInitUSBDisabled);
+  EXPECT_FALSE(OutputStatus.UsbDetected);
+  EXPECT_FALSE(OutputStatus.UsbScanning);
   EXPECT_EQ(Usb_StatusText(), rsUsbNotDetected);
   Usb_WriteFigure(FigureOn({1}));
   EXPECT_EQ(Fake->ReportCount(), 0);
@@ -21,9 +22,9 @@ TEST_F(UsbTest, NothingPluggedNothingDetectedNothingWritten) {
 
 TEST_F(UsbTest, PluggedBoardIsTakenAndReceivesTheFigureAsA65ByteReport) {
   const QString Path = Fake->Plug(HidInfo());
-  EXPECT_TRUE(Panel.UsbDetected);
-  EXPECT_FALSE(Panel.lblInitUSBDisabled);
-  EXPECT_GT(Ui.Refreshes, 0);
+  EXPECT_TRUE(OutputStatus.UsbDetected);
+  EXPECT_FALSE(OutputStatus.UsbScanning);
+  EXPECT_EQ(Ui.Refreshes, 1) << "one plug, one refresh";
   EXPECT_EQ(Usb_StatusText(), rsUsbDetected);
   ASSERT_NE(MyHidDev, nullptr);
   EXPECT_EQ(MyHidDev->Path(), Path);
@@ -54,15 +55,18 @@ TEST_F(UsbTest, ReportFollowsTheBoardsDeclaredLength) {
 
 TEST_F(UsbTest, PlugUnplugReplugAHundredTimes) {
   for (int I = 1; I <= 100; ++I) {
+    const int Refreshes = Ui.Refreshes;
     const QString Path = Fake->Plug(HidInfo());
-    ASSERT_TRUE(Panel.UsbDetected) << "plug " << I;
-    ASSERT_FALSE(Panel.lblInitUSBDisabled);
+    ASSERT_EQ(Ui.Refreshes, Refreshes + 1) << "plug " << I;
+    ASSERT_TRUE(OutputStatus.UsbDetected) << "plug " << I;
+    ASSERT_FALSE(OutputStatus.UsbScanning);
     Usb_WriteFigure(FigureOn({I % 32 + 1}));
     ASSERT_EQ(Fake->Reports(Path).size(), 1u) << "plug " << I;
 
     Fake->Unplug(Path);
-    ASSERT_FALSE(Panel.UsbDetected) << "unplug " << I;
-    ASSERT_TRUE(Panel.lblInitUSBDisabled);
+    ASSERT_EQ(Ui.Refreshes, Refreshes + 2) << "unplug " << I;
+    ASSERT_FALSE(OutputStatus.UsbDetected) << "unplug " << I;
+    ASSERT_FALSE(OutputStatus.UsbScanning);
     ASSERT_EQ(MyHidDev, nullptr);
     ASSERT_EQ(Fake->OpenHandles(), 0) << "unplug " << I;
     Usb_WriteFigure(FigureOn({1}));
@@ -79,13 +83,13 @@ TEST_F(UsbTest, DevicesThatAreNotTheBoardAreNeverTaken) {
   Fake->Plug(HidInfo(QStringLiteral("KELVORÀ"), UsbVendorID, UsbProductID));
   Fake->Plug(HidInfo(QStringLiteral("Keyboard"), 0x046d, 0xc31c));
   Usb_ActHidEnumerate();
-  EXPECT_FALSE(Panel.UsbDetected);
+  EXPECT_FALSE(OutputStatus.UsbDetected);
   EXPECT_EQ(Fake->Openings(), 0);
   EXPECT_EQ(Usb_StatusText(), rsUsbNotDetected);
 
   // The board plugged after them is the one taken.
   const QString Board = Fake->Plug(HidInfo());
-  EXPECT_TRUE(Panel.UsbDetected);
+  EXPECT_TRUE(OutputStatus.UsbDetected);
   ASSERT_NE(MyHidDev, nullptr);
   EXPECT_EQ(MyHidDev->Path(), Board);
   EXPECT_EQ(Fake->Openings(), 1);
@@ -98,8 +102,8 @@ TEST_F(UsbTest, BoardSeenButRefusedSaysSoOnceAndIsTakenWhenAllowed) {
     Info.Path = QString::fromLatin1(Node);
     Fake->Plug(Info);
   }
-  EXPECT_FALSE(Panel.UsbDetected);
-  EXPECT_TRUE(Panel.lblInitUSBDisabled);
+  EXPECT_FALSE(OutputStatus.UsbDetected);
+  EXPECT_FALSE(OutputStatus.UsbScanning);
   EXPECT_TRUE(Usb_AccessDenied());
   EXPECT_EQ(Usb_StatusText(), rsUsbNotAccessible);
   Usb_ActHidEnumerate();
@@ -111,7 +115,7 @@ TEST_F(UsbTest, BoardSeenButRefusedSaysSoOnceAndIsTakenWhenAllowed) {
 
   Fake->SetOpenError(QStringLiteral("/dev/hidraw7"), 0);
   Usb_ActHidEnumerate();
-  EXPECT_TRUE(Panel.UsbDetected);
+  EXPECT_TRUE(OutputStatus.UsbDetected);
   EXPECT_FALSE(Usb_AccessDenied());
   EXPECT_EQ(Usb_StatusText(), rsUsbDetected);
 
@@ -129,7 +133,7 @@ TEST_F(UsbTest, FailedWritesAreLoggedOncePerPlugInAndPlaybackGoesOn) {
   for (int I = 0; I < 20; ++I) Usb_WriteFigure(FigureOn({1}));
   const QString Error = rsFmtHidError.arg(QStringLiteral("Kelvora 32")).arg(EIO);
   EXPECT_EQ(LogMessages().count(Error), 1);
-  EXPECT_TRUE(Panel.UsbDetected);
+  EXPECT_TRUE(OutputStatus.UsbDetected);
 
   Fake->Unplug(Info.Path);
   Fake->Plug(Info);
@@ -167,7 +171,7 @@ TEST_F(UsbTest, DeviceChangeKeepsAHeldBoardAndGivesBackOneGone) {
   Fake->Unplug(Board, /*Quiet=*/true);
   HidCtl1DeviceChange();
   EXPECT_EQ(MyHidDev, nullptr);
-  EXPECT_FALSE(Panel.UsbDetected);
+  EXPECT_FALSE(OutputStatus.UsbDetected);
   EXPECT_EQ(Fake->OpenHandles(), 0);
 }
 
@@ -181,7 +185,7 @@ TEST_F(UsbTest, SecondBoardIsTakenWhenTheFirstLeaves) {
   Fake->Unplug(First);
   ASSERT_NE(MyHidDev, nullptr);
   EXPECT_EQ(MyHidDev->Path(), Second);
-  EXPECT_TRUE(Panel.UsbDetected);
+  EXPECT_TRUE(OutputStatus.UsbDetected);
   EXPECT_EQ(Fake->OpenHandles(), 1);
   Usb_WriteFigure(FigureOn({17}));
   EXPECT_EQ(LastReport(Second).mid(4, 1), QByteArray::fromHex("01"));
@@ -189,9 +193,9 @@ TEST_F(UsbTest, SecondBoardIsTakenWhenTheFirstLeaves) {
 
 TEST_F(UsbTest, MissedArrivalIsFoundByTheRescanCommand) {
   const QString Path = Fake->Plug(HidInfo(), /*Quiet=*/true);
-  EXPECT_FALSE(Panel.UsbDetected);
+  EXPECT_FALSE(OutputStatus.UsbDetected);
   Usb_ActHidEnumerate();
-  EXPECT_TRUE(Panel.UsbDetected);
+  EXPECT_TRUE(OutputStatus.UsbDetected);
   ASSERT_NE(MyHidDev, nullptr);
   EXPECT_EQ(MyHidDev->Path(), Path);
 }
@@ -199,8 +203,8 @@ TEST_F(UsbTest, MissedArrivalIsFoundByTheRescanCommand) {
 TEST_F(UsbTest, FirstShowingTakesABoardAlreadyThereOnlyOnce) {
   Fake->Plug(HidInfo(), /*Quiet=*/true);
   Usb_FirstShow();
-  EXPECT_TRUE(Panel.UsbDetected);
-  EXPECT_FALSE(Panel.lblInitUSBDisabled);
+  EXPECT_TRUE(OutputStatus.UsbDetected);
+  EXPECT_FALSE(OutputStatus.UsbScanning);
   const int Refreshes = Ui.Refreshes;
   Usb_FirstShow();
   EXPECT_EQ(Ui.Refreshes, Refreshes);
@@ -211,15 +215,15 @@ TEST_F(UsbTest, ResetAndReleaseGiveTheBoardBack) {
   const QString Path = Fake->Plug(HidInfo());
   Usb_WriteFigure(FigureOn({1, 2, 3}));
   Usb_Reset();
-  EXPECT_FALSE(Panel.UsbDetected);
+  EXPECT_FALSE(OutputStatus.UsbDetected);
   EXPECT_EQ(MyHidDev, nullptr);
   EXPECT_EQ(Fake->OpenHandles(), 0);
   EXPECT_EQ(UsbOutReport, TUsbOutReport{});
 
   Usb_Rescan(false);
-  EXPECT_TRUE(Panel.UsbDetected);
+  EXPECT_TRUE(OutputStatus.UsbDetected);
   Usb_Release();
-  EXPECT_FALSE(Panel.UsbDetected);
+  EXPECT_FALSE(OutputStatus.UsbDetected);
   EXPECT_EQ(MyHidDev, nullptr);
   Fake = nullptr;  // it went with the controller
   Usb_WriteFigure(FigureOn({1}));
@@ -229,18 +233,18 @@ TEST_F(UsbTest, UnplugHandlersIgnoreABoardStillPluggedIn) {
   const QString Board = Fake->Plug(HidInfo());
   const QString Mouse = Fake->Plug(HidInfo(QStringLiteral("Mouse"), 0x046d, 0xc077));
   Fake->Unplug(Mouse);
-  EXPECT_TRUE(Panel.UsbDetected);
+  EXPECT_TRUE(OutputStatus.UsbDetected);
   ASSERT_NE(MyHidDev, nullptr);
   HidCtl1DeviceUnplug(MyHidDev);
   HidCtl1Removal(MyHidDev);
-  EXPECT_TRUE(Panel.UsbDetected);
+  EXPECT_TRUE(OutputStatus.UsbDetected);
   EXPECT_EQ(MyHidDev->Path(), Board);
 }
 
 TEST_F(UsbTest, BoardArrivingWhileTheFirstShowingProcessesEventsIsTakenOnce) {
   QTimer::singleShot(0, [this] { Fake->Plug(HidInfo()); });
   Usb_FirstShow();
-  EXPECT_TRUE(Panel.UsbDetected);
+  EXPECT_TRUE(OutputStatus.UsbDetected);
   EXPECT_EQ(Fake->Openings(), 1);
   EXPECT_EQ(Fake->OpenHandles(), 1);
   EXPECT_EQ(Usb_StatusText(), rsUsbDetected);
@@ -251,7 +255,7 @@ TEST_F(UsbTest, WindowClosedDuringTheFirstShowingStopsTheScan) {
   QTimer::singleShot(0, [] { Usb_Release(); });
   Usb_FirstShow();
   Fake = nullptr;  // it went with the controller
-  EXPECT_FALSE(Panel.UsbDetected);
+  EXPECT_FALSE(OutputStatus.UsbDetected);
   EXPECT_EQ(MyHidDev, nullptr);
   // Nor does a later rescan bring a controller back.
   const int Refreshes = Ui.Refreshes;

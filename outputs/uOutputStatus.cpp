@@ -1,0 +1,4 @@
+// The outputs' own status record.
+#include "uOutputStatus.h"
+
+TOutputStatus OutputStatus;
