@@ -1,5 +1,6 @@
-// The front panel's displays derived from the shared state: the bank, the playback state and what the
-// outputs record of themselves. The window's refresh runs it before drawing.
+// The front panel's displays derived from the shared state.
+// The state is the bank, the playback state and what the outputs record of themselves; the window's
+// refresh runs the derivation before drawing.
 #pragma once
 
 // Sets every derived display of the front panel (program number, slider enabled, program buttons'

@@ -1,5 +1,5 @@
-// What the outputs record of their own state for the front panel's lamps and marks: the parallel
-// port's driver loaded or not started, the serial port open or unreachable, the USB board held.
+// What the outputs record of their own state, for the front panel's lamps and marks.
+// The parallel port's driver loaded or not started, the serial port open or unreachable, the USB board held.
 #pragma once
 
 struct TOutputStatus {
