@@ -165,7 +165,10 @@ void TfmMain::RefreshRecentFiles() {
   int Number = 0;
   for (const TRecentFile& F : List) {
     ++Number;
-    auto* A = new QAction(rsFmtMenuRecentFile.arg(Number).arg(JvMRUManager1GetItemData(F.Path)), FFileMenu);
+    // A menu entry reads "&" as the mark of its shortcut letter: the file name's own are doubled.
+    QString Name = JvMRUManager1GetItemData(F.Path);
+    Name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    auto* A = new QAction(rsFmtMenuRecentFile.arg(QString::number(Number), Name), FFileMenu);
     A->setObjectName(QStringLiteral("mnuRecent%1").arg(Number));
     A->setData(F.Path);
     A->setToolTip(F.Path);
