@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "ResetAll.h"
 #include "uDebug.h"
 #include "uLPT.h"
 #include "uPanel.h"
@@ -45,27 +46,14 @@ class LptTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(LogDir.isValid());
-    Debug_Close();
-    SavedDebugFileName = DebugFileName;
+    Test_ResetGlobals();
     DebugFileName = LogDir.filePath(rsDebugFile);
-    Progs_ResetAll();
-    Panel_Reset();
-    UserPrefs = TUserPrefs{};
     UserPrefs.DebugOn = true;
-    Lpt_Reset();
     Rec = &PortIO_UseRecording(true);
     Lpt_SetWaitHook([this](uint32_t Ms) { Rec->Wait(Ms); });
   }
 
-  void TearDown() override {
-    Debug_Close();
-    DebugFileName = SavedDebugFileName;
-    Lpt_Reset();
-    PortIO_Set(nullptr);
-    UserPrefs = TUserPrefs{};
-    Progs_ResetAll();
-    Panel_Reset();
-  }
+  void TearDown() override { Test_ResetGlobals(); }
 
   // The messages of the debug log, without time stamps and header lines.
   QStringList LogMessages() const {
@@ -83,6 +71,5 @@ class LptTest : public ::testing::Test {
   }
 
   QTemporaryDir LogDir;
-  QString SavedDebugFileName;
   TPortIORecording* Rec = nullptr;
 };

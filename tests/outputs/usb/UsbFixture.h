@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 
+#include "ResetAll.h"
 #include "ScriptedUi.h"
 #include "uDebug.h"
 #include "uHid.h"
@@ -45,12 +46,9 @@ class UsbTest : public ::testing::Test {
   TFakeHidBackend* Fake = nullptr;  // owned by the controller
 
   void SetUp() override {
-    Progs_ResetAll();
-    Panel_Reset();
-    UserPrefs = TUserPrefs{};
+    Test_ResetGlobals();
     UserPrefs.DebugOn = true;
     ProgBank.OutType = ot32h;
-    Debug_Close();
     DebugFileName = Dir.filePath(QStringLiteral("DebugLog.txt"));
     auto Backend = std::make_unique<TFakeHidBackend>();
     Fake = Backend.get();
@@ -60,7 +58,7 @@ class UsbTest : public ::testing::Test {
 
   void TearDown() override {
     Usb_Release();
-    Debug_Close();
+    Test_ResetGlobals();
   }
 
   // The messages of the debug log, without the header and the time stamps.
