@@ -2,11 +2,6 @@
 // driven through its menu commands; serial ports are pseudo-terminals mapped as COM numbers.
 #pragma once
 
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -23,6 +18,7 @@
 #include <memory>
 
 #include "QtPrinters.h"
+#include "TestPty.h"
 #include "WindowFixture.h"
 #include "frmMain.h"
 #include "frmOptions.h"
@@ -42,31 +38,7 @@
 #include "uUtils.h"
 
 // One pseudo-terminal: the program opens Path, the test reads the bytes on Master.
-struct TPty {
-  int Master = -1, Slave = -1;
-  QString Path;
-  TPty() {
-    char Name[256] = {};
-    if (openpty(&Master, &Slave, Name, nullptr, nullptr) != 0) return;
-    termios T{};
-    tcgetattr(Master, &T);
-    cfmakeraw(&T);
-    tcsetattr(Master, TCSANOW, &T);
-    fcntl(Master, F_SETFL, O_NONBLOCK);
-    Path = QString::fromLocal8Bit(Name);
-  }
-  ~TPty() {
-    if (Slave >= 0) close(Slave);
-    if (Master >= 0) close(Master);
-  }
-  TPty(const TPty&) = delete;
-  TPty& operator=(const TPty&) = delete;
-  // Reads and drops what has arrived so far.
-  void Drain() const {
-    char Buf[256];
-    while (read(Master, Buf, sizeof Buf) > 0) {
-    }
-  }
+struct TPty : TTestPty {
   // The bytes that reached the other side, as hexadecimal pairs, once Expected have come (or after
   // a generous while: a missing frame shows as a shorter text).
   QString Read(int Expected) const {
