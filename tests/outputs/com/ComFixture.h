@@ -18,6 +18,7 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include "LogMessages.h"
 #include "ResetAll.h"
 #include "ScriptedUi.h"
 #include "uCom.h"
@@ -209,18 +210,5 @@ class ComTest : public ::testing::Test {
     Com_DetectPorts();
     ASSERT_TRUE(Com_Open(1));
     Wire->Events.clear();
-  }
-
-  // The messages of the debug log, without the header and the time stamps.
-  QStringList LogMessages() const {
-    QFile F(DebugFileName);
-    if (!F.open(QIODevice::ReadOnly)) return {};
-    QStringList Out;
-    for (const QString& Line : QString::fromUtf8(F.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-      const qsizetype At = Line.indexOf(QStringLiteral(" : "));
-      if (At >= 0) Out << Line.mid(At + 3);
-    }
-    if (!Out.isEmpty()) Out.removeFirst();  // the creation line
-    return Out;
   }
 };

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "LogMessages.h"
 #include "ResetAll.h"
 #include "uDebug.h"
 #include "uLPT.h"
@@ -54,21 +55,6 @@ class LptTest : public ::testing::Test {
   }
 
   void TearDown() override { Test_ResetGlobals(); }
-
-  // The messages of the debug log, without time stamps and header lines.
-  QStringList LogMessages() const {
-    QFile File(DebugFileName);
-    if (!File.open(QIODevice::ReadOnly)) return {};
-    QStringList Messages;
-    const QString Separator = QStringLiteral(" : ");
-    for (const QString& Line : QString::fromUtf8(File.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-      const qsizetype At = Line.indexOf(Separator);
-      if (At < 0) continue;
-      const QString Message = Line.mid(At + Separator.size());
-      if (Message != rsDebugCreated) Messages << Message;
-    }
-    return Messages;
-  }
 
   QTemporaryDir LogDir;
   TPortIORecording* Rec = nullptr;

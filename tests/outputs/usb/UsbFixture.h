@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 
+#include "LogMessages.h"
 #include "ResetAll.h"
 #include "ScriptedUi.h"
 #include "uDebug.h"
@@ -59,19 +60,6 @@ class UsbTest : public ::testing::Test {
   void TearDown() override {
     Usb_Release();
     Test_ResetGlobals();
-  }
-
-  // The messages of the debug log, without the header and the time stamps.
-  QStringList LogMessages() const {
-    QFile F(DebugFileName);
-    if (!F.open(QIODevice::ReadOnly)) return {};
-    QStringList Out;
-    for (const QString& Line : QString::fromUtf8(F.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-      const qsizetype At = Line.indexOf(QStringLiteral(" : "));
-      if (At >= 0) Out << Line.mid(At + 3);
-    }
-    if (!Out.isEmpty()) Out.removeFirst();  // the creation line
-    return Out;
   }
 
   int LogCount(const QString& Prefix) const {
