@@ -18,9 +18,8 @@ class CoreTest : public ::testing::Test {
   TScriptedUiScope Scope;
   TScriptedUi& Ui = Scope.Ui;
 
-  void SetUp() override {
-    Test_ResetGlobals();
-  }
+  void SetUp() override { Test_ResetGlobals(); }
+  void TearDown() override { Test_ResetGlobals(); }
 
   // Selects program N as the window's selection does it, without the engine.
   static void Show(int N) {

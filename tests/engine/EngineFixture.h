@@ -61,17 +61,7 @@ class EngineTest : public ::testing::Test, protected TTestDir {
     App_InitPaths();
   }
 
-  void TearDown() override {
-    VrTimer1.Reset();
-    VrTimer1.SetClock(nullptr);
-    Debug_Close();
-    Lpt_SetWaitHook({});
-    Com_Reset();
-    Com_SetDeviceResolver({});
-    Com_SetLineFactory({});
-    PortIO_Set(nullptr);
-    App_ExeFileName.clear();
-  }
+  void TearDown() override { Test_ResetGlobals(); }
 
   // The started sequencer on the latched 32-output parallel interface, program 1 selected with
   // three figures: output 1 for 100 ms, output 2 for 200 ms, output 3 for 300 ms.

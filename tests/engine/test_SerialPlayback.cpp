@@ -1,13 +1,10 @@
 // A program played on the serial interface, read back on the other side of a pseudo-terminal.
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 
 #include "EngineFixture.h"
+#include "TestPty.h"
 #include "uFrame.h"
 #include "uOutputs.h"
 #include "uRes.h"
@@ -16,20 +13,12 @@
 
 class SerialPlaybackTest : public EngineTest {
  protected:
-  int Master = -1, Slave = -1;
-  QString SlavePath;
+  TTestPty Pty;
 
   void SetUp() override {
     EngineTest::SetUp();
-    char Name[256] = {};
-    ASSERT_EQ(openpty(&Master, &Slave, Name, nullptr, nullptr), 0);
-    termios T{};
-    tcgetattr(Master, &T);
-    cfmakeraw(&T);
-    tcsetattr(Master, TCSANOW, &T);
-    fcntl(Master, F_SETFL, O_NONBLOCK);
-    SlavePath = QString::fromLocal8Bit(Name);
-    const QString Path = SlavePath;
+    ASSERT_FALSE(Pty.Path.isEmpty());
+    const QString Path = Pty.Path;
     Com_SetDeviceResolver([Path](int N) { return N == 1 ? Path : QString(); });
     Com_DetectPorts();
     ASSERT_TRUE(ComPorts[1].Created);
@@ -38,41 +27,24 @@ class SerialPlaybackTest : public EngineTest {
     MakeProg(1, {{"1", 100}, {"00000001", 100}, {"000000001", 100}, {"00000000000000000000000000000001", 100}});
     btnProg1Click(1);
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    if (Slave >= 0) close(Slave);
-    if (Master >= 0) close(Master);
-  }
 
-  // The bytes that reached the other side, as hexadecimal pairs: waits on the terminal for up to
-  // Expected bytes, or until it stays silent for TimeoutMs.
-  QString ReadWire(int Expected, int TimeoutMs = 2000) {
-    QByteArray Got;
-    while (Got.size() < Expected) {
-      pollfd P{Master, POLLIN, 0};
-      if (poll(&P, 1, TimeoutMs) <= 0) break;
-      char Buf[256];
-      const ssize_t N = read(Master, Buf, sizeof Buf);
-      if (N <= 0) break;
-      Got.append(Buf, N);
-    }
-    return QString::fromLatin1(Got.toHex(' ')).toUpper();
-  }
+  // The bytes that reached the other side since the last read, as hexadecimal pairs.
+  QString ReadWire() const { return Pty.ReceivedHex(); }
 };
 
 TEST_F(SerialPlaybackTest, EachTickPutsOneFrameOnTheWire) {
-  EXPECT_TRUE(ReadWire(1, 100).isEmpty());  // nothing is sent before the first tick
+  EXPECT_TRUE(ReadWire().isEmpty());  // nothing is sent before the first tick
   btnProgOnOffPress(true);
   EXPECT_TRUE(ComPorts[1].IsOpen);
   EXPECT_TRUE(OutputStatus.ComOpen);
   VrTimer1.Fire();
-  EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
+  EXPECT_EQ(ReadWire(), "02 80 00 00 00");
   VrTimer1.Fire();
-  EXPECT_EQ(ReadWire(5), "02 01 00 00 00");
+  EXPECT_EQ(ReadWire(), "02 01 00 00 00");
   VrTimer1.Fire();
-  EXPECT_EQ(ReadWire(5), "02 00 80 00 00");
+  EXPECT_EQ(ReadWire(), "02 00 80 00 00");
   VrTimer1.Fire();
-  EXPECT_EQ(ReadWire(5), "02 00 00 00 01");
+  EXPECT_EQ(ReadWire(), "02 00 00 00 01");
   // Stopping keeps the port open: frames sent while stopped must reach the board, and each
   // opening may reset it.
   btnProgOnOffPress(false);
@@ -84,16 +56,16 @@ TEST_F(SerialPlaybackTest, EachTickPutsOneFrameOnTheWire) {
 TEST_F(SerialPlaybackTest, BlackoutSendsAllOffAndForcingPassesThrough) {
   btnProgOnOffPress(true);
   btnBlackoutClick();
-  EXPECT_EQ(ReadWire(5), "02 00 00 00 00");
+  EXPECT_EQ(ReadWire(), "02 00 00 00 00");
   UserPrefs.BlackOutStopRun = false;
   VrTimer1.Fire();
-  EXPECT_EQ(ReadWire(5), "02 00 00 00 00");
+  EXPECT_EQ(ReadWire(), "02 00 00 00 00");
   Panel.ledsOutForced = TLedRow{};
   Panel.ledsOutForced[32] = true;
   btnForceOutsMouseDown();
-  EXPECT_EQ(ReadWire(5), "02 00 00 00 01");
+  EXPECT_EQ(ReadWire(), "02 00 00 00 01");
   btnForceOutsMouseUp();
-  EXPECT_EQ(ReadWire(5), "02 00 00 00 00");
+  EXPECT_EQ(ReadWire(), "02 00 00 00 00");
 }
 
 TEST_F(SerialPlaybackTest, PlaybackGoesOnAtTheClockRate) {
@@ -103,11 +75,9 @@ TEST_F(SerialPlaybackTest, PlaybackGoesOnAtTheClockRate) {
   // Each frame takes a little over 8 ms with its RTS waits; at 20 ms a tick the frames follow one
   // another, each one whole.
   Clock->Advance(4 * 20);
-  QByteArray All = QByteArray::fromHex(ReadWire(5 * 4, 5000).toLatin1());
+  QByteArray All = Pty.Received();
   btnProgOnOffPress(false);
-  char Buf[4096];
-  ssize_t N;
-  while ((N = read(Master, Buf, sizeof Buf)) > 0) All.append(Buf, N);
+  All += Pty.Received();
   ASSERT_GE(All.size(), 5 * 4);
   EXPECT_EQ(All.size() % 5, 0);
   for (qsizetype I = 0; I < All.size(); I += 5) EXPECT_EQ(All[I], '\x02') << I;
@@ -134,10 +104,10 @@ TEST_F(SerialPlaybackTest, TheBoardEndsAllOffWhateverThePlaybackState) {
     ProgBank.FigureIndexRun = 1;
     btnProgOnOffPress(true);
     VrTimer1.Fire();
-    EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
+    EXPECT_EQ(ReadWire(), "02 80 00 00 00");
     C.Then();
     // Everything that arrives: one all-off frame and nothing after it.
-    EXPECT_EQ(ReadWire(10, 300), "02 00 00 00 00");
+    EXPECT_EQ(ReadWire(), "02 00 00 00 00");
   }
 }
 
@@ -161,11 +131,11 @@ TEST_F(SerialPlaybackTest, ADeviceThatVanishesMidPlayEndsTheFrameAndPlaybackGoes
   };
   btnProgOnOffPress(true);
   VrTimer1.Fire();
-  EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
+  EXPECT_EQ(ReadWire(), "02 80 00 00 00");
   EXPECT_FALSE(OutputStatus.ComUnreachable);
   // The other end goes away, as a USB adapter pulled out.
-  close(Master);
-  Master = -1;
+  close(Pty.Master);
+  Pty.Master = -1;
   VrTimer1.Fire();
   EXPECT_FALSE(ComPorts[1].IsOpen);
   EXPECT_FALSE(OutputStatus.ComOpen);
@@ -186,7 +156,7 @@ TEST_F(SerialPlaybackTest, ADeviceThatVanishesMidPlayEndsTheFrameAndPlaybackGoes
 TEST_F(SerialPlaybackTest, LeavingTheSerialInterfaceClosesThePortWithoutCuttingAFrame) {
   btnProgOnOffPress(true);
   VrTimer1.Fire();
-  EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
+  EXPECT_EQ(ReadWire(), "02 80 00 00 00");
   // The options dialog's OK: the port closes at once.
   ProgBank.OutType = ot32;
   Outputs_InterfaceChanged();
@@ -196,7 +166,7 @@ TEST_F(SerialPlaybackTest, LeavingTheSerialInterfaceClosesThePortWithoutCuttingA
   ProgBank.OutType = ot32c;
   Outputs_InterfaceChanged();
   VrTimer1.Fire();
-  EXPECT_EQ(ReadWire(5), "02 01 00 00 00");
+  EXPECT_EQ(ReadWire(), "02 01 00 00 00");
   EXPECT_TRUE(ComPorts[1].IsOpen);
   // A change made while a frame is on the wire (a group file read in its waits) acts after it.
   QMetaObject::invokeMethod(
@@ -208,22 +178,22 @@ TEST_F(SerialPlaybackTest, LeavingTheSerialInterfaceClosesThePortWithoutCuttingA
       },
       Qt::QueuedConnection);
   VrTimer1.Fire();
-  EXPECT_EQ(ReadWire(5), "02 00 80 00 00");
+  EXPECT_EQ(ReadWire(), "02 00 80 00 00");
   EXPECT_FALSE(ComPorts[1].IsOpen);
   // Without the call, the next frame handed over notices the change.
   ProgBank.OutType = ot32c;
   VrTimer1.Fire();
-  EXPECT_EQ(ReadWire(5), "02 00 00 00 01");
+  EXPECT_EQ(ReadWire(), "02 00 00 00 01");
   ProgBank.OutType = ot32;
   VrTimer1.Fire();
   EXPECT_FALSE(ComPorts[1].IsOpen);
-  EXPECT_TRUE(ReadWire(1, 50).isEmpty());
+  EXPECT_TRUE(ReadWire().isEmpty());
 }
 
 TEST_F(SerialPlaybackTest, WithoutCom1ThePortChosenServesFromTheStart) {
   Com_Reset();
   Com_SetOpenWait(0);
-  const QString Path = SlavePath;
+  const QString Path = Pty.Path;
   Com_SetDeviceResolver([Path](int N) { return N == 3 ? Path : QString(); });
   Com_DetectPorts();
   ASSERT_FALSE(ComPorts[1].Present);
@@ -237,12 +207,12 @@ TEST_F(SerialPlaybackTest, WithoutCom1ThePortChosenServesFromTheStart) {
   Panel_Reset();
   FormCreate();
   EXPECT_EQ(Com_GetNumber(1), 3);
-  EXPECT_EQ(ReadWire(5), "02 00 00 00 00");  // the start-up's all-off frame
+  EXPECT_EQ(ReadWire(), "02 00 00 00 00");  // the start-up's all-off frame
   EXPECT_FALSE(OutputStatus.ComUnreachable);
   ProgBank.OutType = ot32c;
   MakeProg(1, {{"1", 100}});
   btnProg1Click(1);
   btnProgOnOffPress(true);
   VrTimer1.Fire();
-  EXPECT_EQ(ReadWire(5), "02 80 00 00 00");
+  EXPECT_EQ(ReadWire(), "02 80 00 00 00");
 }

@@ -1,6 +1,7 @@
 // A close asked for by the system (SIGTERM, SIGINT, SIGHUP) saves modified programs for recovery.
 // Nobody answers the save prompt, so the modified programs go to the recovery file, offered again at
 // the next start.
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <csignal>
@@ -95,8 +96,11 @@ TEST_F(SystemCloseTest, TermIntAndHupArriveAsCloseRequests) {
   TCloseSignals Signals;
   QSignalSpy Spy(&Signals, &TCloseSignals::CloseRequested);
   for (int Signal : {SIGTERM, SIGINT, SIGHUP}) {
+    // The handler has written to the notifier's socket when raise returns: the next turns of the
+    // event loop deliver the request, with no wait on the clock.
     ASSERT_EQ(::raise(Signal), 0);
-    ASSERT_TRUE(Spy.wait(5000)) << Signal;
+    for (int Turn = 0; Turn < 10 && Spy.isEmpty(); ++Turn) QCoreApplication::processEvents();
+    ASSERT_EQ(Spy.size(), 1) << Signal;
     EXPECT_EQ(Spy.takeFirst().at(0).toInt(), Signal);
   }
 }

@@ -49,9 +49,7 @@ class ProgFilesTest : public ::testing::Test, protected TTestDir {
   }
   void TearDown() override {
     AppUi_Set(nullptr);
-    Progs_ResetAll();
-    Panel_Reset();
-    Grid_Init();
+    Test_ResetGlobals();
   }
 
 };

@@ -51,19 +51,12 @@ class WritersTest : public ::testing::Test {
   QString BoardPath;
 
   void SetUp() override {
-    Progs_ResetAll();
-    Panel_Reset();
-    UserPrefs = TUserPrefs{};
-    Debug_Close();
+    Test_ResetGlobals();
     DebugFileName = Dir.filePath(QStringLiteral("DebugLog.txt"));
-    Outputs_Reset();
 
-    Lpt_Reset();
     Rec = &PortIO_UseRecording(true);
     Lpt_SetWaitHook([this](uint32_t Ms) { Rec->Wait(Ms); });
 
-    Com_Reset();
-    Com_SetOpenWait(0);
     Com_SetLineFactory([W = Wire] { return std::make_unique<TFakeLine>(W); });
     Com_SetDeviceResolver([](int N) { return N == 1 ? QStringLiteral("/dev/fake-com1") : QString(); });
     Com_SetPresenceTest([](const QString&) { return true; });
@@ -77,19 +70,7 @@ class WritersTest : public ::testing::Test {
     ASSERT_TRUE(OutputStatus.UsbDetected);
   }
 
-  void TearDown() override {
-    Outputs_Reset();
-    Usb_Release();
-    Com_Reset();
-    Com_SetLineFactory({});
-    Com_SetDeviceResolver({});
-    Com_SetPresenceTest({});
-    Lpt_Reset();
-    PortIO_Set(nullptr);
-    Debug_Close();
-    Progs_ResetAll();
-    UserPrefs = TUserPrefs{};
-  }
+  void TearDown() override { Test_ResetGlobals(); }
 
   QByteArray LastReport() {
     const auto& R = Fake->Reports(BoardPath);

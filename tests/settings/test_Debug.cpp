@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "ResetAll.h"
 #include "uDebug.h"
 #include "uPaths.h"
 #include "uRes.h"
@@ -17,20 +18,15 @@ namespace {
 class DebugLogTest : public ::testing::Test {
  protected:
   QTemporaryDir Dir;
-  QString SavedDebugFileName;
   QDateTime Before;
 
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Debug_Close();
-    SavedDebugFileName = DebugFileName;
+    Test_ResetGlobals();
     DebugFileName = Dir.filePath(rsDebugFile);
     Before = QDateTime::currentDateTime();
   }
-  void TearDown() override {
-    Debug_Close();
-    DebugFileName = SavedDebugFileName;
-  }
+  void TearDown() override { Test_ResetGlobals(); }
 
   static QByteArray ReadFile(const QString& Path) {
     QFile F(Path);

@@ -6,17 +6,15 @@
 #include <QTemporaryDir>
 
 #include "QtPrinters.h"
+#include "ResetAll.h"
 #include "uPaths.h"
 
 class PathsTest : public ::testing::Test {
  protected:
   QTemporaryDir Dir;
-  const QString Saved[4] = {AppPath, IniFileName, ReadmeFileName, DebugFileName};
+  void SetUp() override { Test_ResetGlobals(); }
   void TearDown() override {
-    AppPath = Saved[0];
-    IniFileName = Saved[1];
-    ReadmeFileName = Saved[2];
-    DebugFileName = Saved[3];
+    Test_ResetGlobals();
     for (const char* V : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"}) qunsetenv(V);
   }
   QString Folder(const QString& Name) {

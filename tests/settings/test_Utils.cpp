@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "ResetAll.h"
 #include "uUtils.h"
 
 TEST(UtilsTest, PadStr) {
@@ -91,7 +92,8 @@ TEST(UtilsTest, HexStrToNumber) {
 
 class DelayTest : public ::testing::Test {
  protected:
-  void TearDown() override { Utils_SetTickCountOffset(0); }
+  void SetUp() override { Test_ResetGlobals(); }
+  void TearDown() override { Test_ResetGlobals(); }
 };
 
 // The wait lasts more than the requested counter milliseconds and keeps processing events: those

@@ -2,11 +2,6 @@
 // Serial ports are pseudo-terminals mapped as COM numbers.
 #pragma once
 
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,8 +17,9 @@
 #include <map>
 #include <memory>
 
-#include "ResetAll.h"
 #include "QtPrinters.h"
+#include "TestPty.h"
+#include "WindowFixture.h"
 #include "frmMain.h"
 #include "frmOptions.h"
 #include "uHidFake.h"
@@ -42,31 +38,7 @@
 #include "uUtils.h"
 
 // One pseudo-terminal: the program opens Path, the test reads the bytes on Master.
-struct TPty {
-  int Master = -1, Slave = -1;
-  QString Path;
-  TPty() {
-    char Name[256] = {};
-    if (openpty(&Master, &Slave, Name, nullptr, nullptr) != 0) return;
-    termios T{};
-    tcgetattr(Master, &T);
-    cfmakeraw(&T);
-    tcsetattr(Master, TCSANOW, &T);
-    fcntl(Master, F_SETFL, O_NONBLOCK);
-    Path = QString::fromLocal8Bit(Name);
-  }
-  ~TPty() {
-    if (Slave >= 0) close(Slave);
-    if (Master >= 0) close(Master);
-  }
-  TPty(const TPty&) = delete;
-  TPty& operator=(const TPty&) = delete;
-  // Reads and drops what has arrived so far.
-  void Drain() const {
-    char Buf[256];
-    while (read(Master, Buf, sizeof Buf) > 0) {
-    }
-  }
+struct TPty : TTestPty {
   // The bytes that reached the other side, as hexadecimal pairs, once Expected have come (or after
   // a generous while: a missing frame shows as a shorter text).
   QString Read(int Expected) const {
@@ -85,47 +57,27 @@ struct TPty {
   }
 };
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public WindowTest {
  protected:
-  QTemporaryDir Dir;
-  TPortIORecording* Port = nullptr;
   TFakeHidBackend* HidBus = nullptr;  // the fake USB bus, owned by the USB layer
-  std::unique_ptr<TfmMain> Main;
   // COM number -> device; a number not listed has no device.
   std::map<int, QString> Devices;
 
   void SetUp() override {
-    Test_ResetGlobals();
+    WindowTest::SetUp();
     Com_SetDeviceResolver([this](int N) {
       const auto It = Devices.find(N);
       return It == Devices.end() ? QString() : It->second;
     });
-    Port = &PortIO_UseRecording(true);
     auto Bus = std::make_unique<TFakeHidBackend>();
     HidBus = Bus.get();
     Usb_SetBackend(std::move(Bus));
-    Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
-    App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
-  }
-  void TearDown() override {
-    ++Generation;
-    Main.reset();
-    VrTimer1.Reset();
-    Lpt_SetWaitHook({});
-    Com_Reset();
-    Com_SetDeviceResolver({});
-    PortIO_Set(nullptr);
-    App_ExeFileName.clear();
   }
 
   // Probes the COM ports of Devices (as the process start does) and opens the window.
   void Start() {
     Com_DetectPorts();
-    Main = std::make_unique<TfmMain>();
-    Main->Start();
-    Main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
-    QApplication::setActiveWindow(Main.get());
+    OpenWindow();
   }
 
   QAction* Action(const char* Name) {
@@ -156,22 +108,4 @@ class OptionsTest : public ::testing::Test {
   }
 
   static void ClickOk(TfmOptions& D) { QTest::mouseClick(D.btnOK, Qt::LeftButton); }
-
-  // Runs Action on the next modal window that opens (one other than the modal window open now).
-  static void OnNextModal(std::function<void(QWidget*)> Action) {
-    QPointer<QWidget> Current = QApplication::activeModalWidget();
-    WaitForModal(std::move(Action), Current);
-  }
-  static inline int Generation = 0;  // waiters of a finished test stop waiting
-  static void WaitForModal(std::function<void(QWidget*)> Action, QPointer<QWidget> Other) {
-    QTimer::singleShot(5, [Action, Other, G = Generation] {
-      if (G != Generation) return;
-      QWidget* W = QApplication::activeModalWidget();
-      if (!W || W == Other || !W->isVisible()) {
-        WaitForModal(Action, Other);
-        return;
-      }
-      Action(W);
-    });
-  }
 };

@@ -20,8 +20,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ResetAll.h"
 #include "QtPrinters.h"
+#include "WindowFixture.h"
 #include "frmMain.h"
 #include "uHidFake.h"
 #include "uUsb.h"
@@ -40,32 +40,12 @@
 #include "uTimer.h"
 #include "uUserPrefs.h"
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowTest {
  protected:
-  QTemporaryDir Dir;
-  TPortIORecording* Port = nullptr;
-  std::unique_ptr<TfmMain> Main;
-
   void SetUp() override {
-    Test_ResetGlobals();
-    Port = &PortIO_UseRecording(true);
-    Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
-    App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
-    Main = std::make_unique<TfmMain>();
-    Main->Start();
-    Main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
-    QApplication::setActiveWindow(Main.get());
+    WindowTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     Port->Events.clear();
-  }
-  void TearDown() override {
-    ++Generation;
-    Main.reset();
-    VrTimer1.Reset();
-    Lpt_SetWaitHook({});
-    Com_SetDeviceResolver({});
-    PortIO_Set(nullptr);
-    App_ExeFileName.clear();
   }
 
   template <typename T = QWidget>
@@ -89,28 +69,6 @@ class MainWindowTest : public ::testing::Test {
     return nullptr;
   }
   void Click(const QString& Name) { QTest::mouseClick(Find<QAbstractButton>(Name), Qt::LeftButton); }
-  // Runs Action on the next modal window that opens (one other than the modal window open now).
-  static void OnNextModal(std::function<void(QWidget*)> Action) {
-    QPointer<QWidget> Current = QApplication::activeModalWidget();
-    WaitForModal(Action, Current);
-  }
-  static inline int Generation = 0;  // waiters of a finished test stop waiting
-  static void WaitForModal(std::function<void(QWidget*)> Action, QPointer<QWidget> Other) {
-    QTimer::singleShot(5, [Action, Other, G = Generation] {
-      if (G != Generation) return;
-      QWidget* W = QApplication::activeModalWidget();
-      if (!W || W == Other || !W->isVisible()) {
-        WaitForModal(Action, Other);
-        return;
-      }
-      Action(W);
-    });
-  }
-  static void ClickButtonNamed(QWidget* Window, const QString& Name) {
-    auto* B = Window->findChild<QAbstractButton*>(Name);
-    ASSERT_NE(B, nullptr) << qPrintable(Name);
-    B->click();
-  }
 };
 
 TEST_F(MainWindowTest, StartsInTheDesignState) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
+#include "ResetAll.h"
 #include "uRes.h"
 #include "uCom.h"
 #include "uComLine.h"
@@ -11,7 +12,14 @@
 #include "uPanel.h"
 #include "uUserPrefs.h"
 
-TEST(OptionsAddressTest, ParseKeepsOrChangesTheAddress) {
+// Every test starts and ends on the shared globals in their start state.
+class OptionsAddressTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Test_ResetGlobals(); }
+  void TearDown() override { Test_ResetGlobals(); }
+};
+
+TEST_F(OptionsAddressTest, ParseKeepsOrChangesTheAddress) {
   struct TCase {
     const char* Text;
     uint16_t Expected;
@@ -29,7 +37,7 @@ TEST(OptionsAddressTest, ParseKeepsOrChangesTheAddress) {
   }
 }
 
-TEST(OptionsAddressTest, DisplayHasThreeUpperCaseDigitsAndH) {
+TEST_F(OptionsAddressTest, DisplayHasThreeUpperCaseDigitsAndH) {
   struct TCase {
     uint16_t Address;
     const char* Text;
@@ -43,7 +51,7 @@ TEST(OptionsAddressTest, DisplayHasThreeUpperCaseDigitsAndH) {
   }
 }
 
-TEST(OptionsAddressTest, DetectedPortsList) {
+TEST_F(OptionsAddressTest, DetectedPortsList) {
   Com_Reset();
   EXPECT_EQ(Options_DetectedPortsText(), "Ports Com détectés : Aucun");
   ComPorts[1].Created = true;
@@ -57,7 +65,7 @@ TEST(OptionsAddressTest, DetectedPortsList) {
   Com_Reset();
 }
 
-TEST(OptionsAddressTest, ComDeviceTextNamesTheLinuxDevice) {
+TEST_F(OptionsAddressTest, ComDeviceTextNamesTheLinuxDevice) {
   Com_SetDeviceResolver([](int N) {
     return N == 1 ? QStringLiteral("/dev/ttyUSB0") : N == 2 ? QStringLiteral("/dev/console") : QString();
   });
@@ -68,12 +76,12 @@ TEST(OptionsAddressTest, ComDeviceTextNamesTheLinuxDevice) {
   Com_SetDeviceResolver({});
 }
 
-TEST(OptionsAddressTest, UsbStatusTexts) {
+TEST_F(OptionsAddressTest, UsbStatusTexts) {
   EXPECT_EQ(rsUsbDetected, "Interface USB / HID \"kelvora\" detectée");
   EXPECT_EQ(rsUsbNotDetected, "Interface USB / HID \"kelvora\" non detectée");
 }
 
-TEST(OptionsAddressTest, StoreLeavesUnreadableAddressesAndSetsTheDebugSwitch) {
+TEST_F(OptionsAddressTest, StoreLeavesUnreadableAddressesAndSetsTheDebugSwitch) {
   Progs_ResetAll();
   Panel_Reset();
   UserPrefs = TUserPrefs{};

@@ -57,10 +57,6 @@ class OptionsSerialTest : public OptionsTest {
     Devices[6] = QStringLiteral("/dev/console");
     Com_SetLineFactory([this] { return std::make_unique<TRecordingLine>(&Opened, &OnOpen); });
   }
-  void TearDown() override {
-    OptionsTest::TearDown();
-    Com_SetLineFactory({});
-  }
   static void SetNumber(TfmOptions& D, int N) {
     D.edComNum1->setValue(N);
   }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "QtPrinters.h"
+#include "ResetAll.h"
 #include "ScriptedUi.h"
 #include "TestBank.h"
 #include "uFigureText.h"
@@ -39,9 +40,7 @@ class UndoTest : public ::testing::Test {
   TEditCommands* Commands = nullptr;
 
   void SetUp() override {
-    Progs_ResetAll();
-    Panel_Reset();
-    UserPrefs = TUserPrefs{};
+    Test_ResetGlobals();
     Window = std::make_unique<QWidget>();
     View = new TGridView(Window.get());
     Commands = new TEditCommands(Window.get(), View, [](const std::function<void()>& H) { App_RunCommand(H); });
@@ -50,6 +49,7 @@ class UndoTest : public ::testing::Test {
   void TearDown() override {
     Window.reset();
     QGuiApplication::clipboard()->clear();
+    Test_ResetGlobals();
   }
 
   TEditHistory* History() { return Commands->History(); }

@@ -19,8 +19,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
-#include "ResetAll.h"
 #include "QtPrinters.h"
+#include "WindowFixture.h"
 #include "frmMain.h"
 #include "uApp.h"
 #include "uCom.h"
@@ -38,31 +38,14 @@
 #include "uUndo.h"
 #include "uUserPrefs.h"
 
-class UndoWindowTest : public ::testing::Test {
+class UndoWindowTest : public WindowTest {
  protected:
-  QTemporaryDir Dir;
-  TPortIORecording* Port = nullptr;
-  std::unique_ptr<TfmMain> Main;
-
   void SetUp() override {
-    Test_ResetGlobals();
-    Port = &PortIO_UseRecording(true);
-    Lpt_SetWaitHook([this](uint32_t Ms) { Port->Wait(Ms); });
-    App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
-    Main = std::make_unique<TfmMain>();
-    Main->Start();
-    Main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
-    QApplication::setActiveWindow(Main.get());
+    WindowTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
   }
   void TearDown() override {
-    ++Generation;
-    Main.reset();
-    VrTimer1.Reset();
-    Lpt_SetWaitHook({});
-    Com_SetDeviceResolver({});
-    PortIO_Set(nullptr);
-    App_ExeFileName.clear();
+    WindowTest::TearDown();
     QGuiApplication::clipboard()->clear();
   }
 
@@ -87,22 +70,6 @@ class UndoWindowTest : public ::testing::Test {
     QString S;
     for (int K = 1; K <= OutCount; ++K) S += GridProg.CellOn(K, Row) ? '1' : '0';
     return S + "," + GridProg.Cells(33, Row);
-  }
-  static inline int Generation = 0;
-  static void OnNextModal(std::function<void(QWidget*)> Action) {
-    QPointer<QWidget> Current = QApplication::activeModalWidget();
-    WaitForModal(Action, Current);
-  }
-  static void WaitForModal(std::function<void(QWidget*)> Action, QPointer<QWidget> Other) {
-    QTimer::singleShot(5, [Action, Other, G = Generation] {
-      if (G != Generation) return;
-      QWidget* W = QApplication::activeModalWidget();
-      if (!W || W == Other || !W->isVisible()) {
-        WaitForModal(Action, Other);
-        return;
-      }
-      Action(W);
-    });
   }
   // Runs the "Motif..." dialog: all outputs, the pattern at Kind of the list, its own step count.
   void RunPattern(int Kind, int Duration) {

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ResetAll.h"
 #include "QtPrinters.h"
+#include "WindowFixture.h"
 #include "frmMain.h"
 #include "uHidFake.h"
 #include "uUsb.h"
@@ -32,30 +32,11 @@
 #include "uTimer.h"
 #include "uUserPrefs.h"
 
-class WindowEditTest : public ::testing::Test {
+class WindowEditTest : public WindowTest {
  protected:
-  QTemporaryDir Dir;
-  std::unique_ptr<TfmMain> Main;
-
   void SetUp() override {
-    Test_ResetGlobals();
-    TPortIORecording& Port = PortIO_UseRecording(true);
-    Lpt_SetWaitHook([&Port](uint32_t Ms) { Port.Wait(Ms); });
-    App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
-    Main = std::make_unique<TfmMain>();
-    Main->Start();
-    Main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
-    QApplication::setActiveWindow(Main.get());
-  }
-  void TearDown() override {
-    ++Generation;
-    Main.reset();
-    VrTimer1.Reset();
-    Lpt_SetWaitHook({});
-    Com_SetDeviceResolver({});
-    PortIO_Set(nullptr);
-    App_ExeFileName.clear();
+    WindowTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
   }
 
   TGridView* Grid() { return Main->findChild<TGridView*>(QStringLiteral("GridProg")); }
@@ -82,42 +63,6 @@ class WindowEditTest : public ::testing::Test {
     Editor->setText(Text);
     QTest::keyClick(Editor, Qt::Key_Return);
     QCoreApplication::processEvents();
-  }
-
-  static inline int Generation = 0;
-  // Runs Action on the next modal window that opens (one other than the modal window open now).
-  static void OnNextModal(std::function<void(QWidget*)> Action) {
-    QPointer<QWidget> Current = QApplication::activeModalWidget();
-    WaitForModal(std::move(Action), Current);
-  }
-  static void WaitForModal(std::function<void(QWidget*)> Action, QPointer<QWidget> Other) {
-    QTimer::singleShot(5, [Action, Other, G = Generation] {
-      if (G != Generation) return;
-      QWidget* W = QApplication::activeModalWidget();
-      if (!W || W == Other || !W->isVisible()) {
-        WaitForModal(Action, Other);
-        return;
-      }
-      Action(W);
-    });
-  }
-  static void ClickButtonNamed(QWidget* Window, const QString& Name) {
-    auto* B = Window->findChild<QAbstractButton*>(Name);
-    ASSERT_NE(B, nullptr) << qPrintable(Name);
-    B->click();
-  }
-  // Answers the next file dialog with Path, or cancels it when Path is empty.
-  static void AnswerFileDialog(const QString& Path) {
-    OnNextModal([Path](QWidget* W) {
-      auto* Dlg = qobject_cast<QFileDialog*>(W);
-      ASSERT_NE(Dlg, nullptr);
-      if (Path.isEmpty()) {
-        Dlg->reject();
-        return;
-      }
-      Dlg->selectFile(Path);
-      static_cast<QDialog*>(Dlg)->accept();
-    });
   }
 };
 

@@ -19,6 +19,8 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include "LogMessages.h"
+#include "ResetAll.h"
 #include "ScriptedUi.h"
 #include "uCom.h"
 #include "uComLine.h"
@@ -190,14 +192,9 @@ class ComTest : public ::testing::Test {
   std::shared_ptr<TFakeWire> Wire = std::make_shared<TFakeWire>();
 
   void SetUp() override {
-    Com_Reset();
-    Progs_ResetAll();
-    Panel_Reset();
-    UserPrefs = TUserPrefs{};
+    Test_ResetGlobals();
     ProgBank.OutType = ot32c;
-    Debug_Close();
     DebugFileName = Dir.filePath(QStringLiteral("DebugLog.txt"));
-    Com_SetOpenWait(0);
     Com_SetLineFactory([W = Wire] { return std::make_unique<TFakeLine>(W); });
     // Only COM1 and COM3 have a device: no test ever probes the machine's serial ports.
     Com_SetDeviceResolver([](int N) {
@@ -207,33 +204,12 @@ class ComTest : public ::testing::Test {
     Com_SetPresenceTest([](const QString&) { return true; });
   }
 
-  void TearDown() override {
-    Com_Reset();
-    Com_SetLineFactory({});
-    Com_SetDeviceResolver({});
-    Com_SetConsoleListFile({});
-    Com_SetPresenceTest({});
-    Com_SetSysRoot({});
-    Debug_Close();
-  }
+  void TearDown() override { Test_ResetGlobals(); }
 
   // Detects the ports and opens slot 1; the wire's record starts after that.
   void OpenCom1() {
     Com_DetectPorts();
     ASSERT_TRUE(Com_Open(1));
     Wire->Events.clear();
-  }
-
-  // The messages of the debug log, without the header and the time stamps.
-  QStringList LogMessages() const {
-    QFile F(DebugFileName);
-    if (!F.open(QIODevice::ReadOnly)) return {};
-    QStringList Out;
-    for (const QString& Line : QString::fromUtf8(F.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-      const qsizetype At = Line.indexOf(QStringLiteral(" : "));
-      if (At >= 0) Out << Line.mid(At + 3);
-    }
-    if (!Out.isEmpty()) Out.removeFirst();  // the creation line
-    return Out;
   }
 };

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "LogMessages.h"
+#include "ResetAll.h"
 #include "uDebug.h"
 #include "uLPT.h"
 #include "uPanel.h"
@@ -45,44 +47,15 @@ class LptTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(LogDir.isValid());
-    Debug_Close();
-    SavedDebugFileName = DebugFileName;
+    Test_ResetGlobals();
     DebugFileName = LogDir.filePath(rsDebugFile);
-    Progs_ResetAll();
-    Panel_Reset();
-    UserPrefs = TUserPrefs{};
     UserPrefs.DebugOn = true;
-    Lpt_Reset();
     Rec = &PortIO_UseRecording(true);
     Lpt_SetWaitHook([this](uint32_t Ms) { Rec->Wait(Ms); });
   }
 
-  void TearDown() override {
-    Debug_Close();
-    DebugFileName = SavedDebugFileName;
-    Lpt_Reset();
-    PortIO_Set(nullptr);
-    UserPrefs = TUserPrefs{};
-    Progs_ResetAll();
-    Panel_Reset();
-  }
-
-  // The messages of the debug log, without time stamps and header lines.
-  QStringList LogMessages() const {
-    QFile File(DebugFileName);
-    if (!File.open(QIODevice::ReadOnly)) return {};
-    QStringList Messages;
-    const QString Separator = QStringLiteral(" : ");
-    for (const QString& Line : QString::fromUtf8(File.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-      const qsizetype At = Line.indexOf(Separator);
-      if (At < 0) continue;
-      const QString Message = Line.mid(At + Separator.size());
-      if (Message != rsDebugCreated) Messages << Message;
-    }
-    return Messages;
-  }
+  void TearDown() override { Test_ResetGlobals(); }
 
   QTemporaryDir LogDir;
-  QString SavedDebugFileName;
   TPortIORecording* Rec = nullptr;
 };

@@ -39,6 +39,7 @@ TCall Control(const char* Dev, int V) { return {QLatin1String(Dev), PPWCONTROL, 
 class PpdevTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Test_ResetGlobals();
     ASSERT_TRUE(Root.isValid());
     AddPort(0, "888\t1912\n", true);
     AddPort(1, "632\t1656\n", true);
@@ -61,6 +62,8 @@ class PpdevTest : public ::testing::Test {
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
     File.write(Text);
   }
+
+  void TearDown() override { Test_ResetGlobals(); }
 
   QString Dev() const { return Root.filePath(QStringLiteral("dev")); }
   QString Proc() const { return Root.filePath(QStringLiteral("proc")); }

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 
+#include "LogMessages.h"
+#include "ResetAll.h"
 #include "ScriptedUi.h"
 #include "uDebug.h"
 #include "uHid.h"
@@ -46,12 +48,9 @@ class UsbTest : public ::testing::Test {
   TFakeHidBackend* Fake = nullptr;  // owned by the controller
 
   void SetUp() override {
-    Progs_ResetAll();
-    Panel_Reset();
-    UserPrefs = TUserPrefs{};
+    Test_ResetGlobals();
     UserPrefs.DebugOn = true;
     ProgBank.OutType = ot32h;
-    Debug_Close();
     DebugFileName = Dir.filePath(QStringLiteral("DebugLog.txt"));
     auto Backend = std::make_unique<TFakeHidBackend>();
     Fake = Backend.get();
@@ -61,20 +60,7 @@ class UsbTest : public ::testing::Test {
 
   void TearDown() override {
     Usb_Release();
-    Debug_Close();
-  }
-
-  // The messages of the debug log, without the header and the time stamps.
-  QStringList LogMessages() const {
-    QFile F(DebugFileName);
-    if (!F.open(QIODevice::ReadOnly)) return {};
-    QStringList Out;
-    for (const QString& Line : QString::fromUtf8(F.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-      const qsizetype At = Line.indexOf(QStringLiteral(" : "));
-      if (At >= 0) Out << Line.mid(At + 3);
-    }
-    if (!Out.isEmpty()) Out.removeFirst();  // the creation line
-    return Out;
+    Test_ResetGlobals();
   }
 
   int LogCount(const QString& Prefix) const {
