@@ -291,6 +291,15 @@ TEST_F(MainWindowTest, OpenedGroupsAreListedInTheFileMenuAndReopenFromThere) {
   EXPECT_FALSE(ProgBank.Progs[1].Modified);
 }
 
+TEST_F(MainWindowTest, ARecentFileNameShowsAsTypedInTheMenu) {
+  // "&" marks a menu entry's shortcut letter; "%1" would be a placeholder of the entry's format.
+  Panel.RecentFiles = {{Dir.filePath("Rock & Roll %1.dat"), 2}};
+  Main->Refresh();
+  QAction* Recent = Main->findChild<QAction*>("mnuRecent1");
+  ASSERT_NE(Recent, nullptr);
+  EXPECT_EQ(Recent->text(), "&1 Rock && Roll %1.dat");
+}
+
 TEST_F(MainWindowTest, AShowSavedAsAGroupIsReopenedFromTheRecentFilesAfterARestart) {
   ClickCell(1, 1);
   ClickCell(2, 2);
