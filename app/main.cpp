@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "frmMain.h"
-#include "uApp.h"
-#include "uApplication.h"
+#include "uLifecycle.h"
+#include "uQtApplication.h"
 #include "uCommandLine.h"
 #include "uFileCmds.h"
 #include "uPlayback.h"

@@ -2,7 +2,7 @@
 // The application runs offscreen unless a platform is given.
 #include <benchmark/benchmark.h>
 
-#include "uApplication.h"
+#include "uQtApplication.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

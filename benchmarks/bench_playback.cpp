@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "frmMain.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uCom.h"
 #include "uComLine.h"
 #include "uFileCmds.h"

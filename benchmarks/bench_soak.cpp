@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "frmMain.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uCom.h"
 #include "uComLine.h"
 #include "uLPT.h"

@@ -9,7 +9,7 @@
 #include <QUndoStack>
 #include <memory>
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uEditCmds.h"
 #include "uGrid.h"
 #include "uGridEdit.h"

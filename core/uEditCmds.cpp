@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uHistory.h"
 #include "uPanel.h"
 #include "uProgs.h"
@@ -111,7 +111,7 @@ void GridProgClickCell(int Row, int Col, bool RealClick) {
   if (RealClick) {
     TEditScope Scope(rsEditToggle.arg(Col).arg(Row));
     if (IsTrailingRow(Row) && GridFull()) {
-      AppUi().Beep();
+      UserInterface().Beep();
       return;
     }
     const bool On = !GridProg.CellOn(Col, Row);
@@ -158,14 +158,14 @@ bool GridProgCanEditCell(int Row, int Col) {
 bool GridProgEditingDone(int Row, const QString& Text) {
   if (Row < 1 || Row >= GridProg.RowCount()) return false;
   if (IsTrailingRow(Row) && GridFull()) {
-    AppUi().Beep();
+    UserInterface().Beep();
     return false;
   }
   TEditScope Scope(rsEditDuration.arg(Row));
   int32_t Duration;
   GridProg.SetCells(TGridProg::ColDuration, Row, Text);
   if (!Grid_ReadDuration(Text, Duration)) {
-    AppUi().ShowMessage(rsErrNotInteger);
+    UserInterface().ShowMessage(rsErrNotInteger);
     return false;
   }
   if (TProg* P = CurrentProg()) {
@@ -182,7 +182,7 @@ bool GridProgEditingDone(int Row, const QString& Text) {
 
 void ActGridFigureInsertExecute() {
   if (GridFull()) {
-    AppUi().Beep();
+    UserInterface().Beep();
     return;
   }
   TEditScope Scope(rsEditInsert.arg(GridProg.Row()));
@@ -196,7 +196,7 @@ void ActGridFigureInsertExecute() {
 
 void ActGridFigureAddExecute() {
   if (GridFull()) {
-    AppUi().Beep();
+    UserInterface().Beep();
     return;
   }
   TEditScope Scope(rsEditAdd);
@@ -241,12 +241,12 @@ void Prog_SetNames(int N) {
   if (N == ProgBank.Index) Scope.emplace(rsEditNames);
   const QString Caption = rsFmtSetNamesCaption.arg(Fmt3(N));
   QString Value = P.ShortName;
-  if (AppUi().InputQuery(Caption, rsSetNamesShortPrompt, Value)) {
+  if (UserInterface().InputQuery(Caption, rsSetNamesShortPrompt, Value)) {
     P.ShortName = Value.left(255);
     P.ShortNameByUser = true;
   }
   Value = P.LongName;
-  if (AppUi().InputQuery(Caption, rsSetNamesLongPrompt, Value)) {
+  if (UserInterface().InputQuery(Caption, rsSetNamesLongPrompt, Value)) {
     P.LongName = Value.left(255);
     P.LongNameByUser = true;
   }

@@ -14,7 +14,7 @@
 #include "uPanel.h"
 #include "uPaths.h"
 #include "uPlayback.h"
-#include "uPrefs.h"
+#include "uPrefsFile.h"
 #include "uProgFiles.h"
 #include "uRes.h"
 #include "uPanel.h"
@@ -69,7 +69,7 @@ bool SavePromptCancelled() { return ProgSave_Offer() == TModalResult::mrCancel; 
 
 // Asks for a group file name and saves the bank there; false when the dialog was cancelled.
 bool SaveAllAs() {
-  const QString Path = AppUi().SaveFileDialog(rsFilterGroupSave);
+  const QString Path = UserInterface().SaveFileDialog(rsFilterGroupSave);
   if (Path.isEmpty()) return false;
   FileCmd_SaveGroup(Path);
   Prefs_AddRecentFile(Path, 2);
@@ -127,7 +127,7 @@ bool ProgSave_btnSaveClick() {
   for (int I = 1; I <= ProgCount; ++I) {
     if (!ProgBank.Progs[I].Modified) continue;
     QString Name = fmProgSave.edFileNameProg[I];
-    if (Name.isEmpty()) Name = AppUi().OpenFileDialog(rsFilterSingleOpen);
+    if (Name.isEmpty()) Name = UserInterface().OpenFileDialog(rsFilterSingleOpen);
     if (Name.isEmpty()) {
       All = false;  // no name given: this program stays unsaved
       continue;
@@ -150,12 +150,12 @@ bool ProgSave_btnSaveClick() {
 
 TModalResult ProgSave_Offer() {
   ProgSave_GetFileNames();
-  return AppUi().ShowProgSave();
+  return UserInterface().ShowProgSave();
 }
 
 void ActFileOpenAllExecute() {
   if (Progs_IsAnyModified() && SavePromptCancelled()) return;
-  const QString Path = AppUi().OpenFileDialog(rsFilterGroupOpen);
+  const QString Path = UserInterface().OpenFileDialog(rsFilterGroupOpen);
   if (Path.isEmpty()) return;
   OpenGroupAndSelect(Path);
 }
@@ -167,7 +167,7 @@ void App_OpenGroupFile(const QString& Path) {
 
 void ActFileOpenExecute() {
   if (Prog_IsModified(ProgBank.Index) && SavePromptCancelled()) return;
-  const QString Path = AppUi().OpenFileDialog(rsFilterSingleOpen);
+  const QString Path = UserInterface().OpenFileDialog(rsFilterSingleOpen);
   if (Path.isEmpty()) return;
   FileCmd_LoadSingle(Path, ProgBank.Index);
   EditHistory_ProgReplaced(ProgBank.Index);
@@ -185,7 +185,7 @@ void ActFileSaveExecute() {
 }
 
 void ActFileSaveAsExecute() {
-  const QString Path = AppUi().SaveFileDialog(rsFilterSingleSave);
+  const QString Path = UserInterface().SaveFileDialog(rsFilterSingleSave);
   if (Path.isEmpty()) return;
   FileCmd_SaveSingle(Path, ProgBank.Index);
   Prefs_AddRecentFile(Path, 1);
@@ -228,7 +228,7 @@ void App_RunCommand(const std::function<void()>& Command) {
     Command();
   } catch (const EWriteError& E) {
     EditHistory_Sync();
-    AppUi().ShowError(E.Message());
+    UserInterface().ShowError(E.Message());
     App_GuiRefresh();
     return;
   }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uArray.h"
 #include "uProgs.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uCom.h"
 #include "uComLine.h"
 #include "uLPT.h"
@@ -132,4 +132,4 @@ bool Options_ComAccessTest(int Number) {
 }
 
 
-void lblInitUSBDisabledDblClick() { AppUi().ShowMessage(OutType_ToText(ProgBank.OutType)); }
+void lblInitUSBDisabledDblClick() { UserInterface().ShowMessage(OutType_ToText(ProgBank.OutType)); }

@@ -1,7 +1,7 @@
 // The playback engine: start and stop, the ticks, steps and navigator, speed, loop modes, program choice.
 #include "uPlayback.h"
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uCom.h"
 #include "uDebug.h"
 #include "uFrame.h"
@@ -134,7 +134,7 @@ void tbSpeedFixedChange() {
   Panel.DisplayTimer = VrTimer1.Interval();
 }
 
-void rbSpeedProgClick() { AppUi().RepaintGrid(); }
+void rbSpeedProgClick() { UserInterface().RepaintGrid(); }
 
 // Auto or Manu is read at each tick; the command's refresh shows the choice.
 void rbProgAutoClick() {}
@@ -186,7 +186,7 @@ void btnProg1Click(int N) {
   ProgBank.IndexChanging = false;
 }
 
-void ProgButtonUserClick(int N) {
+void Prog_Choose(int N) {
   if (!Prog_InRange(N)) return;
   if (ProgBank.IsRunning && Panel.rbProgAuto && Panel.cbProgSelectChangeAtEnd) {
     Panel.PendingProg = N;

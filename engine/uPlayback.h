@@ -32,7 +32,7 @@ void btnProg1Click(int N);
 // A user's click on program button N. While playback runs in Auto mode with "wait for the end of the
 // running program" checked, the choice is kept (only the latest) and carried out right after the running
 // program has sent its last figure, or when playback stops; otherwise it is carried out at once.
-void ProgButtonUserClick(int N);
+void Prog_Choose(int N);
 // The user checked or unchecked "wait for the end of the running program"; unchecking it carries out
 // a pending choice at once.
 void cbProgSelectChangeAtEndClick();

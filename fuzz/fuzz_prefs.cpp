@@ -2,7 +2,7 @@
 // The values read are ones the program can use.
 #include "FuzzFile.h"
 #include "uPanel.h"
-#include "uPrefs.h"
+#include "uPrefsFile.h"
 #include "uProgs.h"
 #include "uUserPrefs.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uComPort.h"
 #include "uDebug.h"
 #include "uOutputStatus.h"

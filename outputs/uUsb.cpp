@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QSet>
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uDebug.h"
 #include "uHidApi.h"
 #include "uOutputStatus.h"

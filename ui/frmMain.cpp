@@ -29,7 +29,7 @@
 #include "frmAbout.h"
 #include "frmOptions.h"
 #include "frmProgSave.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uFileCmds.h"
 #include "uFrame.h"
 #include "uEditCmds.h"
@@ -118,9 +118,9 @@ TfmMain::TfmMain() {
   BuildControls();
   BuildMenus();
   resize(688, 426 + menuBar()->sizeHint().height());  // the design's client area below the menus
-  fmProgSaveDialog = new TfmProgSave(this);
+  SavePromptWindow = new TfmProgSave(this);
   Panel_Reset();
-  AppUi_Set(this);
+  UserInterface_Set(this);
   // The OLA link comes or goes between two commands: the window shows it at once.
   Net_OnOlaStatus = [this] { Refresh(); };
 }
@@ -140,7 +140,7 @@ void TfmMain::Start() {
 
 TfmMain::~TfmMain() {
   qApp->removeEventFilter(this);
-  AppUi_Set(nullptr);
+  UserInterface_Set(nullptr);
   Net_OnOlaStatus = nullptr;
 }
 
@@ -157,7 +157,7 @@ void TfmMain::BuildControls() {
     auto* B = new THtmlButtonWidget(P);
     B->setObjectName(QStringLiteral("btnProg%1").arg(N));
     B->setGeometry(ProgX[N - 1], 24, 73, 49);
-    connect(B, &QAbstractButton::clicked, this, [this, N] { Handle([N] { ProgButtonUserClick(N); }); });
+    connect(B, &QAbstractButton::clicked, this, [this, N] { Handle([N] { Prog_Choose(N); }); });
     btnProg[N] = B;
   }
   btnBlackout = new THtmlButtonWidget(P);

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uArray.h"
 #include "uProgs.h"
 
@@ -27,7 +27,7 @@ class TLedWidget;
 class TfmProgSave;
 class TEditCommands;
 
-class TfmMain : public QMainWindow, public IAppUi {
+class TfmMain : public QMainWindow, public IUserInterface {
   Q_OBJECT
  public:
   // Builds the window (controls, menus); touches no hardware and reads no file.
@@ -41,7 +41,7 @@ class TfmMain : public QMainWindow, public IAppUi {
   // window redraws.
   void RunCommand(const std::function<void()>& Command) { Handle(Command); }
 
-  // IAppUi
+  // IUserInterface
   void Refresh() override;
   void RepaintGrid() override;
   QString OpenFileDialog(const QString& Filter) override;
@@ -84,7 +84,7 @@ class TfmMain : public QMainWindow, public IAppUi {
   TLedRowWidget* ledsOutForced;
   TLedRowWidget* LedsOut;
   TGridView* GridProgView;
-  TfmProgSave* fmProgSaveDialog;
+  TfmProgSave* SavePromptWindow;
 
   // Commands.
   QAction* ActFileOpenAll;

@@ -29,7 +29,7 @@
 #include "frmAbout.h"
 #include "frmOptions.h"
 #include "frmProgSave.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uFileCmds.h"
 #include "uFrame.h"
 #include "uEditCmds.h"

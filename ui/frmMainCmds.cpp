@@ -29,7 +29,7 @@
 #include "frmAbout.h"
 #include "frmOptions.h"
 #include "frmProgSave.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uFileCmds.h"
 #include "uFrame.h"
 #include "uEditCmds.h"
@@ -74,7 +74,7 @@ QString TfmMain::SaveFileDialog(const QString& Filter) {
 }
 
 TModalResult TfmMain::ShowProgSave() {
-  const int R = fmProgSaveDialog->Execute();
+  const int R = SavePromptWindow->Execute();
   if (R == QDialog::Accepted) return TModalResult::mrOk;
   if (R == TfmProgSave::mrIgnore) return TModalResult::mrIgnore;
   return TModalResult::mrCancel;

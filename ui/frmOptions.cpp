@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uUsb.h"
 #include "uOutputStatus.h"
 #include "uPanel.h"

@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QStylePainter>
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uWidgets.h"
 
 namespace {

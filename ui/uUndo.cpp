@@ -13,7 +13,7 @@
 #include <set>
 
 #include "frmPattern.h"
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uFigureText.h"
 #include "uEditCmds.h"
 #include "uGrid.h"
@@ -258,12 +258,12 @@ void TEditCommands::Paste(bool Overwrite) {
   if (!Panel.rbProgAllowChange || !Prog_InRange(ProgBank.Index)) return;
   std::vector<TFigure> Figures;
   if (!Figures_FromText(QGuiApplication::clipboard()->text(), Figures)) {
-    AppUi().ShowMessage(rsMsgPasteNotFigures);
+    UserInterface().ShowMessage(rsMsgPasteNotFigures);
     return;
   }
   const int Row = std::min(GridProg.Row(), Grid_UsedFigures() + 1);
   const QString Text = (Overwrite ? rsEditPasteOver : rsEditPaste).arg(Figures.size()).arg(Row);
-  if (!Grid_PutFigures(Figures, Row, Overwrite, Text)) AppUi().ShowMessage(rsMsgPasteTooMany.arg(Figures.size()));
+  if (!Grid_PutFigures(Figures, Row, Overwrite, Text)) UserInterface().ShowMessage(rsMsgPasteTooMany.arg(Figures.size()));
 }
 
 void TEditCommands::Pattern() {
@@ -282,5 +282,5 @@ void TEditCommands::Pattern() {
   const std::vector<TFigure> Figures = Pattern_Make(Request);
   if (Figures.empty()) return;
   const QString Text = rsEditPattern.arg(TfmPattern::KindShortText(Request.Kind)).arg(Figures.size());
-  if (!Grid_PutFigures(Figures, Row, false, Text)) AppUi().ShowMessage(rsMsgPatternTooMany.arg(Figures.size()));
+  if (!Grid_PutFigures(Figures, Row, false, Text)) UserInterface().ShowMessage(rsMsgPatternTooMany.arg(Figures.size()));
 }

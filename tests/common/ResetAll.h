@@ -20,7 +20,7 @@
 #include "uProgs.h"
 #endif
 #ifdef VESTRIO_TEST_LINKS_ENGINE
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uFileCmds.h"
 #include "uTimer.h"
 #endif

@@ -6,12 +6,12 @@
 #include <deque>
 #include <functional>
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #if __has_include("uPanelView.h")
 #include "uPanelView.h"
 #endif
 
-class TScriptedUi : public IAppUi {
+class TScriptedUi : public IUserInterface {
  public:
   // Answers of the file dialogs, in order; an empty text is a cancelled dialog. When none is left,
   // the dialog is cancelled.
@@ -77,7 +77,7 @@ class TScriptedUi : public IAppUi {
 // Installs a scripted interface for the lifetime of the object.
 class TScriptedUiScope {
  public:
-  TScriptedUiScope() { AppUi_Set(&Ui); }
-  ~TScriptedUiScope() { AppUi_Set(nullptr); }
+  TScriptedUiScope() { UserInterface_Set(&Ui); }
+  ~TScriptedUiScope() { UserInterface_Set(nullptr); }
   TScriptedUi Ui;
 };

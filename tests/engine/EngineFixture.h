@@ -17,7 +17,7 @@
 #include "TestDir.h"
 #include "uHidFake.h"
 #include "uUsb.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uCom.h"
 #include "uClock.h"
 #include "uComLine.h"

@@ -1,7 +1,7 @@
 // The file commands: opening and saving groups and single programs, the save prompt, recent files, errors.
 #include "EngineFixture.h"
 #include "uIni.h"
-#include "uPrefs.h"
+#include "uPrefsFile.h"
 #include "uProgFiles.h"
 
 class FileCmdsTest : public EngineTest {
@@ -254,7 +254,7 @@ class TLoadWatchUi : public TScriptedUi {
 
 TEST_F(FileCmdsTest, ReadsAndWritesShowTheirResultInTheWindow) {
   TLoadWatchUi Watch;
-  AppUi_Set(&Watch);
+  UserInterface_Set(&Watch);
   QByteArray Text;
   for (int I = 1; I <= ProgCount; ++I)
     if (I != 3) Text += "[Prog_00" + QByteArray::number(I) + "]\r\nShortName=P" + QByteArray::number(I) + "\r\nLine_001=1,10\r\n";
@@ -304,7 +304,7 @@ TEST_F(FileCmdsTest, ReadsAndWritesShowTheirResultInTheWindow) {
   EXPECT_THROW(FileCmd_SaveGroup(PathOf("folder.dat")), EWriteError);
   EXPECT_EQ(Panel.Caption, "Vestrio - [example.dat]");
   EXPECT_EQ(Watch.BusyDepth, 0);
-  AppUi_Set(&Ui);
+  UserInterface_Set(&Ui);
 }
 
 TEST_F(FileCmdsTest, NewProgramEmptiesGridClearsModifiedAndForgetsItsFile) {

@@ -7,7 +7,7 @@
 
 #include "EngineFixture.h"
 #include "uFrame.h"
-#include "uPrefs.h"
+#include "uPrefsFile.h"
 #include "uSacnNet.h"
 
 namespace {

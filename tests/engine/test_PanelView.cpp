@@ -107,7 +107,7 @@ TEST_F(PanelViewTest, EachEventEndsWithOneRefresh) {
     int Refreshes;
   };
   const std::vector<TCase> Cases{
-      {"program button", [] { App_RunCommand([] { ProgButtonUserClick(2); }); }, 1},
+      {"program button", [] { App_RunCommand([] { Prog_Choose(2); }); }, 1},
       {"ON", [] { App_RunCommand([] { btnProgOnOffPress(true); }); }, 1},
       {"tick", [] { VrTimer1.Fire(); }, 1},
       {"blackout", [] { App_RunCommand(btnBlackoutClick); }, 1},

@@ -132,7 +132,7 @@ TEST_F(PlaybackTest, ProgramChangeIsImmediateWhenNotWaitingForTheEnd) {
   Panel.cbProgSelectChangeAtEnd = false;
   btnProgOnOffPress(true);
   Tick();
-  ProgButtonUserClick(3);
+  Prog_Choose(3);
   EXPECT_EQ(ProgBank.Index, 3);
   EXPECT_TRUE(ProgBank.IsRunning);
   Tick();
@@ -144,8 +144,8 @@ TEST_F(PlaybackTest, ProgramChangeWaitsForTheEndOfTheRunningProgram) {
   MakeProg(4, {{"000000001", 50}});
   btnProgOnOffPress(true);
   Tick();
-  ProgButtonUserClick(3);
-  ProgButtonUserClick(4);  // a later click replaces the pending choice
+  Prog_Choose(3);
+  Prog_Choose(4);  // a later click replaces the pending choice
   EXPECT_EQ(ProgBank.Index, 1);
   EXPECT_EQ(Panel.PendingProg, 4);
   Tick();
@@ -160,18 +160,18 @@ TEST_F(PlaybackTest, ProgramChangeWaitsForTheEndOfTheRunningProgram) {
 TEST_F(PlaybackTest, PendingChoiceIsCarriedOutWhenPlaybackStopsOrTheBoxIsUnchecked) {
   MakeProg(3, {{"00000001", 50}});
   btnProgOnOffPress(true);
-  ProgButtonUserClick(3);
+  Prog_Choose(3);
   btnProgOnOffPress(false);
   EXPECT_EQ(ProgBank.Index, 3);
   btnProgOnOffPress(true);
-  ProgButtonUserClick(1);
+  Prog_Choose(1);
   EXPECT_EQ(ProgBank.Index, 3);
   Panel.cbProgSelectChangeAtEnd = false;
   cbProgSelectChangeAtEndClick();
   EXPECT_EQ(ProgBank.Index, 1);
   // Stopped, or in Manu mode, the click selects at once.
   btnProgOnOffPress(false);
-  ProgButtonUserClick(3);
+  Prog_Choose(3);
   EXPECT_EQ(ProgBank.Index, 3);
 }
 

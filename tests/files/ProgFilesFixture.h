@@ -45,10 +45,10 @@ class ProgFilesTest : public ::testing::Test, protected TTestDir {
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
     Test_ResetGlobals();
-    AppUi_Set(&Ui);
+    UserInterface_Set(&Ui);
   }
   void TearDown() override {
-    AppUi_Set(nullptr);
+    UserInterface_Set(nullptr);
     Test_ResetGlobals();
   }
 

@@ -24,7 +24,7 @@
 #include "frmOptions.h"
 #include "uHidFake.h"
 #include "uUsb.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uCom.h"
 #include "uComLine.h"
 #include "uLPT.h"

@@ -12,7 +12,7 @@
 #include "ModalHelpers.h"
 #include "ResetAll.h"
 #include "frmMain.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uLPT.h"
 #include "uPortIORecording.h"
 

@@ -10,7 +10,7 @@
 #include <QTranslator>
 
 #include "QtPrinters.h"
-#include "uApplication.h"
+#include "uQtApplication.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "frmMain.h"
 #include "uHidFake.h"
 #include "uUsb.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uCom.h"
 #include "uComLine.h"
 #include "uGridView.h"

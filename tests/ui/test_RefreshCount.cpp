@@ -8,7 +8,7 @@
 
 #include "ResetAll.h"
 #include "frmMain.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uCom.h"
 #include "uComLine.h"
 #include "uGridView.h"

@@ -22,7 +22,7 @@
 #include "QtPrinters.h"
 #include "WindowFixture.h"
 #include "frmMain.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uCom.h"
 #include "uComLine.h"
 #include "uEditCmds.h"

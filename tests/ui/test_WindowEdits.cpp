@@ -18,7 +18,7 @@
 #include "frmMain.h"
 #include "uHidFake.h"
 #include "uUsb.h"
-#include "uApp.h"
+#include "uLifecycle.h"
 #include "uCom.h"
 #include "uComLine.h"
 #include "uFileCmds.h"

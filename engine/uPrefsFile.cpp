@@ -1,5 +1,5 @@
 // Reading, applying and writing the preferences file, the window's placement and its recent files.
-#include "uPrefs.h"
+#include "uPrefsFile.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // The life of the application: process start and end, start-up, the offer of recovered programs, the close.
-#include "uApp.h"
+#include "uLifecycle.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "uAppUi.h"
+#include "uUserInterface.h"
 #include "uCom.h"
 #include "uDebug.h"
 #include "uFileCmds.h"
@@ -21,7 +21,7 @@
 #include "uPaths.h"
 #include "uPlayback.h"
 #include "uPortIO.h"
-#include "uPrefs.h"
+#include "uPrefsFile.h"
 #include "uProgFiles.h"
 #include "uRes.h"
 #include "uSelector.h"
@@ -138,7 +138,7 @@ namespace {
 // An error at a close requested by the system has nobody to read a message box: it is logged.
 void ReportCloseError(const QString& Message) {
   if (!App_SystemClose) {
-    AppUi().ShowError(Message);
+    UserInterface().ShowError(Message);
     return;
   }
   qWarning("%s", qUtf8Printable(Message));
@@ -150,7 +150,7 @@ void ReportCloseError(const QString& Message) {
 void App_OfferRecovery() {
   const QString Name = App_RecoveryFileName();
   if (!QFileInfo(Name).isFile()) return;
-  if (!AppUi().AskYesNo(rsRecoveryQuestion.arg(Name))) {
+  if (!UserInterface().AskYesNo(rsRecoveryQuestion.arg(Name))) {
     const QString Backup = Name + QStringLiteral(".old");
     QFile::remove(Backup);
     QFile::rename(Name, Backup);

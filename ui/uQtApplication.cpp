@@ -1,5 +1,5 @@
 // The window program's application object: Qt Widgets, the window's font, Qt's standard texts in French.
-#include "uApplication.h"
+#include "uQtApplication.h"
 
 #include <QApplication>
 #include <QFont>

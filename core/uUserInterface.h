@@ -8,9 +8,9 @@
 
 enum class TModalResult { mrOk, mrIgnore, mrCancel };
 
-class IAppUi {
+class IUserInterface {
  public:
-  virtual ~IAppUi() = default;
+  virtual ~IUserInterface() = default;
 
   // Derives the front panel's displays from the shared state and redraws the window from it.
   virtual void Refresh() {}
@@ -44,8 +44,8 @@ class IAppUi {
 };
 
 // The user interface in use; never null (a silent one when no window exists).
-IAppUi& AppUi();
-void AppUi_Set(IAppUi* Ui);
+IUserInterface& UserInterface();
+void UserInterface_Set(IUserInterface* Ui);
 
 // The general refresh: the window derives its displays from the shared state and redraws, once at the
 // end of each event (a user command, App_RunCommand; a playback tick, an event from below, App_OnEvent).
@@ -58,8 +58,8 @@ void App_OnEvent(const std::function<void()>& Event);
 // Shows the busy cursor for the lifetime of the object.
 class TBusyCursor {
  public:
-  TBusyCursor() { AppUi().BeginBusy(); }
-  ~TBusyCursor() { AppUi().EndBusy(); }
+  TBusyCursor() { UserInterface().BeginBusy(); }
+  ~TBusyCursor() { UserInterface().EndBusy(); }
   TBusyCursor(const TBusyCursor&) = delete;
   TBusyCursor& operator=(const TBusyCursor&) = delete;
 };

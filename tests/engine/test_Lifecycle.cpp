@@ -2,7 +2,7 @@
 #include "EngineFixture.h"
 #include "uFrame.h"
 #include "uIni.h"
-#include "uPrefs.h"
+#include "uPrefsFile.h"
 #include "uOutputStatus.h"
 
 using AppTest = EngineTest;
