@@ -77,6 +77,16 @@ void NoticeLineFailure() {
   if (ComPorts[1].IsOpen && LineFailed()) OutputLineFailed();
 }
 
+std::function<void(uint32_t)> WaitHook;
+
+// A fixed wait of the serial output (after opening, around RTS): Delay, or the test's hook.
+void Wait(uint32_t Ms) {
+  if (WaitHook)
+    WaitHook(Ms);
+  else
+    Delay(Ms);
+}
+
 // Waits, processing events, until the queued bytes of slot 1 have left the line, for at most
 // ComDrainTimeoutMs so that a stuck line cannot hold the program; a failed line ends it at once.
 void WaitDrained() {
@@ -94,6 +104,8 @@ bool IsBlankOrControl(char C) { return static_cast<unsigned char>(C) <= 0x20; }
 
 void Com_SetOpenWait(uint32_t Ms) { OpenWait = Ms; }
 
+void Com_SetWaitHook(std::function<void(uint32_t)> Hook) { WaitHook = std::move(Hook); }
+
 void Com_SetPresenceTest(TComPresenceTest Test) { PresenceTest = std::move(Test); }
 
 void Com_Reset() {
@@ -102,6 +114,7 @@ void Com_Reset() {
     ComPorts[N] = TComPortSlot{};
   }
   OpenWait = ComOpenWaitMs;
+  WaitHook = nullptr;
   OutputFailed = false;
   OutputStatus.ComOpen = false;
   OutputStatus.ComUnreachable = false;
@@ -147,7 +160,7 @@ bool Com_SetOpen(int Slot, bool Open) {
     } else if (S.Port->Open()) {
       S.IsOpen = true;
     }
-    Delay(OpenWait);
+    Wait(OpenWait);
   }
   OutputStatus.ComOpen = S.IsOpen;
   if (Slot == 1) Com_RefreshMark();
@@ -230,8 +243,8 @@ void Com_SendFigure(const TFigure& Figure, const TComSettings& Settings) {
   for (int First = 1; First <= OutCount; First += 8) Hex += ByteToHexStr(BinStrToByte(OutBits(Figure.Outs, First, 8)));
 
   Com_SetRts(1, true, false);
-  Delay(1);
-  if (Settings.RtsAddDelay) Delay(Settings.RtsBefore);
+  Wait(1);
+  if (Settings.RtsAddDelay) Wait(Settings.RtsBefore);
   Com_SendHex(1, Hex);
   NoticeLineFailure();
   if (LineFailed()) return;
@@ -239,8 +252,8 @@ void Com_SendFigure(const TFigure& Figure, const TComSettings& Settings) {
   WaitDrained();
   NoticeLineFailure();
   if (LineFailed()) return;
-  Delay(1);
-  if (Settings.RtsAddDelay) Delay(Settings.RtsAfter);
+  Wait(1);
+  if (Settings.RtsAddDelay) Wait(Settings.RtsAfter);
   Com_SetRts(1, false, false);
 }
 

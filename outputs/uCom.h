@@ -115,10 +115,14 @@ void Com_Init();
 // Process end: closes the output port and releases slot 1's object.
 void Com_Done();
 
-// Back to the process-start state: every slot empty, the standard open wait.
+// Back to the process-start state: every slot empty, the standard open wait, waits through Delay.
 void Com_Reset();
 // Test hook: the wait after an opening or closing, in milliseconds.
 void Com_SetOpenWait(uint32_t Ms);
+// Tests: the fixed waits (after opening, and around RTS: 1 ms and the RTS delays) go to Wait instead of
+// Delay, so a test records them without waiting; an empty hook puts Delay back. The wait for the bytes
+// to leave the line is not a fixed wait and stays real.
+void Com_SetWaitHook(std::function<void(uint32_t)> Wait);
 // Test hook: whether a device is listed by the system is asked of Test; empty restores the system's
 // answer (Com_DeviceListed).
 using TComPresenceTest = std::function<bool(const QString& Device)>;

@@ -44,19 +44,25 @@ TEST_F(ComPtyTest, FrameReachesTheOtherEnd) {
   for (int N = 2; N <= ComSlotCount; ++N) EXPECT_FALSE(ComPorts[N].Present) << N;
   EXPECT_TRUE(Opened.isEmpty()) << "detection never opens a port";
 
-  // The real wait after opening.
+  // The wait after opening, under the busy cursor; then each frame waits 1 ms after raising RTS and
+  // 1 ms before lowering it, plus the RTS delays when they are asked for.
+  std::vector<uint32_t> Waits;
+  Com_SetWaitHook([&](uint32_t Ms) { Waits.push_back(Ms); });
   Com_SetOpenWait(ComOpenWaitMs);
-  QElapsedTimer Clock;
-  Clock.start();
   ASSERT_TRUE(Com_Open(1));
-  EXPECT_GT(Clock.elapsed(), static_cast<qint64>(ComOpenWaitMs));
+  EXPECT_EQ(Waits, std::vector<uint32_t>{ComOpenWaitMs});
   EXPECT_TRUE(OutputStatus.ComOpen);
   EXPECT_EQ(Ui.BusyCalls, 1);
   EXPECT_EQ(Ui.BusyDepth, 0);
-  Com_SetOpenWait(0);
 
+  Waits.clear();
   Com_WriteFigure(FigureOf({1, 32}));
   EXPECT_EQ(Pty.Read(5), Hex("0280000001"));
+  EXPECT_EQ(Waits, (std::vector<uint32_t>{1, 1}));
+  Waits.clear();
+  Com_SendFigure(FigureOf({2}), TComSettings{true, 7, 9});
+  EXPECT_EQ(Pty.Read(5), Hex("0240000000"));
+  EXPECT_EQ(Waits, (std::vector<uint32_t>{1, 7, 1, 9}));
   EXPECT_TRUE(Pty.Read(1, 50).isEmpty());
   Com_WriteFigure(FigureOf({10}));
   EXPECT_EQ(Pty.Read(5), Hex("0200400000"));
