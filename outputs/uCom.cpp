@@ -77,15 +77,10 @@ void NoticeLineFailure() {
   if (ComPorts[1].IsOpen && LineFailed()) OutputLineFailed();
 }
 
-std::function<void(uint32_t)> WaitHook;
+TWaitHook WaitHook;
 
 // A fixed wait of the serial output (after opening, around RTS): Delay, or the test's hook.
-void Wait(uint32_t Ms) {
-  if (WaitHook)
-    WaitHook(Ms);
-  else
-    Delay(Ms);
-}
+void Wait(uint32_t Ms) { WaitOrHook(WaitHook, Ms); }
 
 // Waits, processing events, until the queued bytes of slot 1 have left the line, for at most
 // ComDrainTimeoutMs so that a stuck line cannot hold the program; a failed line ends it at once.

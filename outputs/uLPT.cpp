@@ -16,14 +16,9 @@ bool LptDriverLoaded = false;
 
 namespace {
 
-std::function<void(uint32_t)> WaitHook;
+TWaitHook WaitHook;
 
-void Wait(uint32_t Ms) {
-  if (WaitHook)
-    WaitHook(Ms);
-  else
-    Delay(Ms);
-}
+void Wait(uint32_t Ms) { WaitOrHook(WaitHook, Ms); }
 
 // A wait from the preferences; a negative value (hand-edited file) would otherwise read as a wait
 // of some 49 days.

@@ -151,3 +151,10 @@ uint16_t HexStrToWord(const QString& Hex) {
 uint8_t HexStrToByte(const QString& Hex) { return BinStrToByte(HexToBinStr(Hex, 2)); }
 
 QString ByteToHexStr(uint8_t Value) { return QStringLiteral("%1").arg(Value, 2, 16, QLatin1Char('0')).toUpper(); }
+
+void WaitOrHook(const TWaitHook& Hook, uint32_t Ms) {
+  if (Hook)
+    Hook(Ms);
+  else
+    Delay(Ms);
+}

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // The monotonic millisecond tick counter, as a 32-bit unsigned value that wraps.
 uint32_t GetTickCount32();
@@ -17,6 +18,10 @@ void Utils_SetTickCountOffset(uint32_t Offset);
 // for the counter to move). With ProcessEvents, pending events are processed at least once and the
 // wait runs in an event loop, so the window stays responsive and no CPU is burnt.
 void Delay(uint32_t Ms, bool ProcessEvents = true);
+// A wait a test may take over: Hook(Ms) when a hook is set (it records the wait and returns at once),
+// Delay(Ms) otherwise.
+using TWaitHook = std::function<void(uint32_t)>;
+void WaitOrHook(const TWaitHook& Hook, uint32_t Ms);
 
 int32_t IfThenInt(bool Condition, int32_t IfTrue, int32_t IfFalse);
 QString IfThenStr(bool Condition, const QString& IfTrue, const QString& IfFalse);
