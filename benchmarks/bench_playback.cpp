@@ -27,6 +27,7 @@
 #include "uProgFiles.h"
 #include "uProgs.h"
 #include "uTimer.h"
+#include "uUserInterface.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void BM_Tick(benchmark::State& State) {
   ProgBank.OutType = ot32;
   btnProgOnOffPress(true);
   for (auto _ : State) {
-    VrTimer1Timer();
+    App_OnEvent(VrTimer1Timer);  // the tick as the timer delivers it: step, then the window's refresh
     W.Port->Events.clear();
   }
   btnProgOnOffPress(false);
@@ -131,7 +132,7 @@ void BM_PlaybackPeriod(benchmark::State& State) {
     QEventLoop Loop;
     VrTimer1.OnTimer = [&] {
       Starts.push_back(NowMs());
-      VrTimer1Timer();
+      App_OnEvent(VrTimer1Timer);  // as the timer delivers it: step, then the window's refresh
       W.Port->Events.clear();
       Ends.push_back(NowMs());
       if (static_cast<int>(Starts.size()) > Ticks) Loop.quit();

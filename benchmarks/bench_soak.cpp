@@ -37,6 +37,7 @@
 #include "uPortIORecording.h"
 #include "uProgs.h"
 #include "uTimer.h"
+#include "uUserInterface.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void BM_Soak(benchmark::State& State) {
         return;
       }
       Starts[Steps] = Now;
-      VrTimer1Timer();
+      App_OnEvent(VrTimer1Timer);  // as the timer delivers it: step, then the window's refresh
       // The recording backend keeps every write: a soak of the program, not of the recorder.
       W.Port->Events.clear();
       Ends[Steps++] = NowMs();
