@@ -12,6 +12,7 @@
 #include <time.h>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "frmMain.h"
 #include "uLifecycle.h"
 #include "uCom.h"
@@ -31,42 +32,15 @@
 
 namespace {
 
-// The real main window, offscreen, on the recording parallel port; programs 1 and 2 hold 999 figures.
-struct TWindow {
-  QTemporaryDir Dir;
-  std::unique_ptr<TfmMain> Main;
-  TPortIORecording* Port;
-
-  TWindow() {
-    Progs_ResetAll();
-    VrTimer1.Reset();
-    Lpt_Reset();
-    Com_Reset();
-    Com_SetDeviceResolver([](int) { return QString(); });
-    Port = &PortIO_UseRecording(true);
-    Lpt_SetWaitHook([this](uint32_t) {});
-    App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
-    Main = std::make_unique<TfmMain>();
-    Main->Start();
-    Main->show();
-    for (int N = 1; N <= 2; ++N) {
-      TProg& P = ProgBank.Progs[N];
-      P.Loaded = true;
-      for (int J = 1; J <= FigureCount; ++J) {
-        TFigure& F = P.Figures[J];
-        F.Used = true;
+// The real main window; programs 1 and 2 hold 999 figures.
+struct TWindow : TBenchWindow {
+  TWindow() : TBenchWindow(true) {
+    for (int N = 1; N <= 2; ++N)
+      LoadProgram(N, FigureCount, [N](int J, TFigure& F) {
         F.Duration = 100 + J % 50;
         for (int K = 1; K <= OutCount; ++K) F.Outs[K] = (J + K + N) % 3 == 0;
-      }
-    }
+      });
     QCoreApplication::processEvents();
-  }
-  ~TWindow() {
-    Main.reset();
-    VrTimer1.Reset();
-    Lpt_SetWaitHook({});
-    Com_SetDeviceResolver({});
-    PortIO_Set(nullptr);
   }
   // The grid's next repaint: pending layout work, then the visible cells painted.
   void RepaintGrid() {

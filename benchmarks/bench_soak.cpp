@@ -27,6 +27,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "frmMain.h"
 #include "uLifecycle.h"
 #include "uCom.h"
@@ -82,40 +83,15 @@ double Mean(const std::vector<double>& V, size_t From, size_t To) {
          static_cast<double>(To - From);
 }
 
-// The real main window, offscreen, on the recording parallel port; program 1 holds 999 figures of
-// 20 ms and plays at the program's speed, in a loop.
-struct TSoakWindow {
-  QTemporaryDir Dir;
-  std::unique_ptr<TfmMain> Main;
-  TPortIORecording* Port;
-
-  TSoakWindow() {
-    Progs_ResetAll();
-    VrTimer1.Reset();
-    Lpt_Reset();
-    Com_Reset();
-    Com_SetDeviceResolver([](int) { return QString(); });
-    Port = &PortIO_UseRecording(true);
-    Lpt_SetWaitHook([](uint32_t) {});
-    App_ExeFileName = Dir.filePath(QStringLiteral("vestrio"));
-    Main = std::make_unique<TfmMain>();
-    Main->show();
-    TProg& P = ProgBank.Progs[1];
-    P.Loaded = true;
-    for (int J = 1; J <= FigureCount; ++J) {
-      TFigure& F = P.Figures[J];
-      F.Used = true;
+// The real main window; program 1 holds 999 figures of 20 ms and plays at the program's speed, in a
+// loop.
+struct TSoakWindow : TBenchWindow {
+  TSoakWindow() : TBenchWindow(false) {
+    LoadProgram(1, FigureCount, [](int J, TFigure& F) {
       F.Duration = FigureMs;
       for (int K = 1; K <= OutCount; ++K) F.Outs[K] = (J + K) % 3 == 0;
-    }
+    });
     QCoreApplication::processEvents();
-  }
-  ~TSoakWindow() {
-    Main.reset();
-    VrTimer1.Reset();
-    Lpt_SetWaitHook({});
-    Com_SetDeviceResolver({});
-    PortIO_Set(nullptr);
   }
 };
 
