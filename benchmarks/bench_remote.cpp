@@ -22,6 +22,7 @@
 #include "uFrame.h"
 #include "uModuleLoader.h"
 #include "uOutputs.h"
+#include "uPlayback.h"
 #include "uRemote.h"
 #include "uRemotePrefs.h"
 #include "uVerbs.h"
@@ -180,6 +181,14 @@ void BM_WindowBlackoutToStream(benchmark::State& State) {
   std::vector<double> Ms;
   bool On = ProgBank.Blackout;
   for (auto _ : State) {
+    // A change after a quiet moment, as a click is (the stream carries at most 20 changes a second,
+    // so a change right after another waits up to 50 ms).
+    State.PauseTiming();
+    QEventLoop Quiet;
+    QTimer::singleShot(60, &Quiet, &QEventLoop::quit);
+    Quiet.exec();
+    Pump();
+    State.ResumeTiming();
     Got.clear();
     On = !On;
     const QByteArray Want = On ? "\"blackout\":true" : "\"blackout\":false";
@@ -238,17 +247,29 @@ void BM_StatusRequestsCpu(benchmark::State& State) {
     const double CpuUsed = CpuMs(CLOCK_THREAD_CPUTIME_ID) - Cpu0;
     const double WallMs = static_cast<double>(Wall.nsecsElapsed()) / 1e6;
     Client.join();
-    State.counters["answered"] = Answered;
-    State.counters["requests_per_s"] = Answered * 1000.0 / WallMs;
+    State.counters["answered"] = Answered.load();
+    State.counters["requests_per_s"] = Answered.load() * 1000.0 / WallMs;
     State.counters["ui_thread_cpu_percent"] = 100.0 * CpuUsed / WallMs;
   }
 }
 BENCHMARK(BM_StatusRequestsCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The remote on, nobody talking to it, playback stopped: the process's CPU over 10 s of the event loop.
+// The process's CPU over 10 s of the event loop, playback stopped: with the remote on and nobody
+// talking to it, and (the baseline) the same window with the remote off.
 void BM_IdleCpu(benchmark::State& State) {
-  TRemoteWindow W;
-  if (!W.Check(State)) return;
+  const bool RemoteOn = State.range(0) != 0;
+  std::unique_ptr<TRemoteWindow> RemoteWindow;
+  std::unique_ptr<TBenchWindow> Bare;
+  if (RemoteOn) {
+    RemoteWindow = std::make_unique<TRemoteWindow>();
+    if (!RemoteWindow->Check(State)) return;
+  } else {
+    Bare = std::make_unique<TBenchWindow>(true);
+  }
+  // The window's first showing settles before the measure.
+  QEventLoop Settle;
+  QTimer::singleShot(500, &Settle, &QEventLoop::quit);
+  Settle.exec();
   for (auto _ : State) {
     QElapsedTimer Wall;
     Wall.start();
@@ -259,6 +280,6 @@ void BM_IdleCpu(benchmark::State& State) {
     State.counters["cpu_ms_over_10s"] = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - Cpu0;
   }
 }
-BENCHMARK(BM_IdleCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleCpu)->ArgName("remote_on")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
