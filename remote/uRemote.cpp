@@ -161,6 +161,7 @@ std::function<void(TRemoteConfig&)> ConfigHook;
 TRemoteConfig ConfigFromPrefs() {
   TRemoteConfig C;
   C.Lan = RemotePrefs.Lan;
+  C.BindAddress = C.Lan ? 0u : 0x7F000001u;
   C.OscPort = static_cast<uint16_t>(RemotePrefs.OscPort);
   C.HttpPort = static_cast<uint16_t>(RemotePrefs.HttpPort);
   C.Token = RemotePrefs.Token;
@@ -169,7 +170,8 @@ TRemoteConfig ConfigFromPrefs() {
 }
 
 bool SameConfig(const TRemoteConfig& A, const TRemoteConfig& B) {
-  return A.Lan == B.Lan && A.OscPort == B.OscPort && A.HttpPort == B.HttpPort && A.Token == B.Token &&
+  return A.Lan == B.Lan && A.BindAddress == B.BindAddress && A.OscPort == B.OscPort && A.HttpPort == B.HttpPort &&
+         A.Token == B.Token &&
          A.CommandsPerSecond == B.CommandsPerSecond && A.RequestsPerSecond == B.RequestsPerSecond &&
          A.AuthFailuresPerMinute == B.AuthFailuresPerMinute && A.HoldMs == B.HoldMs;
 }

@@ -76,6 +76,9 @@ struct TRemoteResult {
 struct TRemoteConfig {
   bool Lan = false;        // bind every address (then OSC senders of the local subnets only and the
                            // token on every HTTP request); else 127.0.0.1 only
+  // The address both servers bind: 0.0.0.0 with Lan, else 127.0.0.1 (host byte order; tests keep
+  // 127.0.0.1 with the local network's rules).
+  uint32_t BindAddress = 0x7F000001;
   uint16_t OscPort = 9770;
   uint16_t HttpPort = 9771;
   QString Token;           // required for every POST; compared in constant time, never logged

@@ -161,7 +161,7 @@ bool TRemoteHttp::Start(const TRemoteConfig& Config, QString& Error) {
   sockaddr_in A{};
   A.sin_family = AF_INET;
   A.sin_port = htons(Config.HttpPort);
-  A.sin_addr.s_addr = htonl(Config.Lan ? INADDR_ANY : INADDR_LOOPBACK);
+  A.sin_addr.s_addr = htonl(Config.BindAddress);
   if (bind(Fd, reinterpret_cast<sockaddr*>(&A), sizeof A) < 0 || listen(Fd, 32) < 0) {
     const int Err = errno;
     close(Fd);

@@ -102,7 +102,7 @@ bool TRemoteOsc::Start(const TRemoteConfig& Config, QString& Error) {
   sockaddr_in A{};
   A.sin_family = AF_INET;
   A.sin_port = htons(Config.OscPort);
-  A.sin_addr.s_addr = htonl(Config.Lan ? INADDR_ANY : INADDR_LOOPBACK);
+  A.sin_addr.s_addr = htonl(Config.BindAddress);
   if (bind(FFd, reinterpret_cast<sockaddr*>(&A), sizeof A) < 0) {
     const int Err = errno;
     close(FFd);

@@ -153,6 +153,22 @@ TEST_F(RemoteTest, HttpTokenMethodsAndSizes) {
   EXPECT_EQ(Step.Header("Content-Type"), "text/plain; charset=utf-8");
 }
 
+TEST_F(RemoteTest, FromTheLocalNetworkEveryApiRequestNeedsTheToken) {
+  REQUIRE_LOOPBACK_NAMESPACE();
+  // The local network's rules, served on 127.0.0.1.
+  Prefs.Lan = true;
+  Remote_SetConfigHook([](TRemoteConfig& C) { C.BindAddress = 0x7F000001; });
+  Start();
+  for (const char* Path : {"/api/v1/status", "/api/v1/status/step", "/api/v1/events"}) {
+    SCOPED_TRACE(Path);
+    EXPECT_EQ(Get(Path).Code, 401);
+  }
+  EXPECT_EQ(Get("/api/v1/status", {Bearer}).Code, 200);
+  EXPECT_EQ(Get("/").Code, 200) << "the page holds nothing and asks for the token";
+  // The PC is reached by its address on the network: any host name.
+  EXPECT_EQ(Post("stop", {Bearer, "Host: 192.168.1.10:9771"}).Code, 200);
+}
+
 TEST_F(RemoteTest, HttpRateLimits) {
   REQUIRE_LOOPBACK_NAMESPACE();
   Start();
