@@ -9,9 +9,11 @@
 #include "uDebug.h"
 #include "uFileCmds.h"
 #include "uGrid.h"
+#include "uIni.h"
 #include "uModuleLoader.h"
 #include "uOutputStatus.h"
 #include "uPanel.h"
+#include "uPaths.h"
 #include "uProgs.h"
 #include "uRemotePrefs.h"
 #include "uRes.h"
@@ -222,7 +224,10 @@ void Remote_Apply() {
     Banner.clear();
     return;
   }
-  if (!RemoteToken_Valid(RemotePrefs.Token)) RemotePrefs.Token = RemoteToken_New();
+  if (!RemoteToken_Valid(RemotePrefs.Token)) {
+    RemotePrefs.Token = RemoteToken_New();
+    Remote_StorePrefs();
+  }
   const TRemoteConfig Config = ConfigFromPrefs();
   if (Face && SameConfig(Config, RunningConfig)) return;
   StopFace();
@@ -250,6 +255,16 @@ void Remote_Stop() {
 }
 
 bool Remote_Running() { return Face != nullptr; }
+
+void Remote_StorePrefs() {
+  if (IniFileName.isEmpty()) return;
+  try {
+    TIniFile Ini(IniFileName);
+    RemotePrefs_Write(Ini);
+    Ini.UpdateFile();
+  } catch (const EWriteError&) {
+  }
+}
 
 QString Remote_Banner() { return Banner; }
 

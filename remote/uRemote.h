@@ -20,6 +20,10 @@ void Remote_Apply();
 // Stops it whatever RemotePrefs say (the window is closing); Remote_Apply starts it again.
 void Remote_Stop();
 bool Remote_Running();
+// Writes the [Remote] section to the preferences file at once (the rest of the file as it stands), so
+// that a token just made survives a power cut before the next close. A refused write is left to the
+// close, which reports it.
+void Remote_StorePrefs();
 // Why the remote control is off although it is switched on; empty otherwise.
 QString Remote_Banner();
 // The state as the remote control shows it, read from the shared state.

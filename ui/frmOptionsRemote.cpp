@@ -145,12 +145,15 @@ void TOptionsRemoteTab::Fill() {
 
 void TOptionsRemoteTab::Store() {
   TRemotePrefs& P = RemotePrefs;
+  const bool NewToken = P.Token != edRemoteToken->text();
   P.Enabled = cbRemoteEnabled->isChecked();
   P.OscPort = edOscPort->value();
   P.HttpPort = edHttpPort->value();
   P.Lan = cbRemoteLan->isChecked();
   P.Token = edRemoteToken->text();
   P.ForceAutoRelease = edForceAutoRelease->value();
+  // A token given to a phone must outlive a power cut: it is written at once.
+  if (NewToken) Remote_StorePrefs();
   Remote_Apply();
 }
 

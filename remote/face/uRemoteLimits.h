@@ -19,7 +19,7 @@ class TRateLimits {
   // Each takes one from its bucket; false when the client is over its limit (nothing is taken).
   bool Request(uint32_t Address, int64_t NowMs) { return Take(Entry(Address, NowMs).Requests, FRates.RequestsPerSecond, 1000, NowMs); }
   bool Command(uint32_t Address, int64_t NowMs) { return Take(Entry(Address, NowMs).Commands, FRates.CommandsPerSecond, 1000, NowMs); }
-  // A wrong token counts; true while the client may still try.
+  // A wrong token counts against the client; AuthBlocked tells when it has used up its tries.
   void AuthFailed(uint32_t Address, int64_t NowMs) { Take(Entry(Address, NowMs).Failures, FRates.AuthFailuresPerMinute, 60000, NowMs); }
   bool AuthBlocked(uint32_t Address, int64_t NowMs) {
     TBucket& B = Entry(Address, NowMs).Failures;

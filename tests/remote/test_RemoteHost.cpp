@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 
 #include "RemoteFixture.h"
+#include "uIni.h"
+#include "uPaths.h"
 #include "uWidgets.h"
 
 namespace {
@@ -139,6 +141,9 @@ TEST_F(RemoteTest, AnEmptyTokenIsMadeWhenTheRemoteStarts) {
   Start();
   EXPECT_EQ(RemotePrefs.Token.size(), 32);
   EXPECT_TRUE(RemoteToken_Valid(RemotePrefs.Token));
+  EXPECT_EQ(TIniFile(IniFileName).ReadString(QStringLiteral("Remote"), QStringLiteral("RemoteToken"), QString()),
+            RemotePrefs.Token)
+      << "written at once";
   EXPECT_EQ(Post("stop", {"Authorization: Bearer " + RemotePrefs.Token.toLatin1()}).Code, 200);
 }
 

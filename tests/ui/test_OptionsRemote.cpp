@@ -11,6 +11,8 @@
 
 #include "OptionsFixture.h"
 #include "frmOptionsRemote.h"
+#include "uIni.h"
+#include "uPaths.h"
 #include "uModuleLoader.h"
 #include "uRemote.h"
 #include "uRemotePrefs.h"
@@ -65,6 +67,8 @@ TEST_F(OptionsRemoteTest, TheTabShowsAndStoresTheRemotePreferences) {
   EXPECT_EQ(RemotePrefs.Token, Token);
   EXPECT_EQ(RemotePrefs.HttpPort, 8081);
   EXPECT_EQ(RemotePrefs.ForceAutoRelease, 0);
+  // The new token is in the preferences file at once: a power cut before the close does not lose it.
+  EXPECT_EQ(TIniFile(IniFileName).ReadString(QStringLiteral("Remote"), QStringLiteral("RemoteToken"), QString()), Token);
   // OK started the remote control: here its module is missing, and the window says so.
   EXPECT_FALSE(Remote_Running());
   EXPECT_TRUE(Main->lblRemoteBanner->isVisibleTo(Main.get()));
