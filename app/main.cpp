@@ -13,6 +13,7 @@
 #include "uCommandLine.h"
 #include "uFileCmds.h"
 #include "uPlayback.h"
+#include "uRemote.h"
 #include "uSignals.h"
 
 namespace {
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     // Once the window is up: the programs a system close saved, the file of the command line, then
     // the program to play.
     QTimer::singleShot(0, &Main, [&Main, Command] {
+      // The remote control first, when switched on: an unanswered question must not keep it off.
+      Main.RunCommand([] { Remote_Apply(); });
       Main.RunCommand([] { App_OfferRecovery(); });
       if (!Command.GroupFile.isEmpty())
         Main.RunCommand([Command] { App_OpenGroupFile(QFileInfo(Command.GroupFile).absoluteFilePath()); });
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
         });
     });
     Result = App->exec();
+    Remote_Stop();
   }
   App_ProcessEnd();
   return Result;

@@ -55,6 +55,23 @@ void App_GuiRefresh();
 // tick, a device plugged in or out, a serial line failing, a network status), then refreshes once.
 void App_OnEvent(const std::function<void()>& Event);
 
+// Told after every refresh (App_GuiRefresh), once the window has drawn the state: a second face that
+// shows the same state (the remote control) follows it from here. One listener; null for none.
+void App_SetRefreshListener(std::function<void()> Listener);
+
+// Whether a user command or an event is being handled: its waits process events, and a dialog it
+// opened runs an event loop of its own. A second face holds its commands until the handling has ended,
+// so that its commands never run inside one of the window's.
+bool App_Handling();
+// Marks the handling of one command or event for its lifetime (they nest).
+class THandlingScope {
+ public:
+  THandlingScope();
+  ~THandlingScope();
+  THandlingScope(const THandlingScope&) = delete;
+  THandlingScope& operator=(const THandlingScope&) = delete;
+};
+
 // Shows the busy cursor for the lifetime of the object.
 class TBusyCursor {
  public:

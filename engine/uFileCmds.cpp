@@ -224,6 +224,7 @@ void JvMRUManager1Click(const QString& Path, int Kind) {
 QString JvMRUManager1GetItemData(const QString& Path) { return QFileInfo(Path).fileName(); }
 
 void App_RunCommand(const std::function<void()>& Command) {
+  const THandlingScope Handling;
   try {
     Command();
   } catch (const EWriteError& E) {

@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "uCom.h"
+#include "uDebug.h"
 #include "uIni.h"
 #include "uLPT.h"
 #include "uPanel.h"
 #include "uPaths.h"
+#include "uRemotePrefs.h"
 #include "uRes.h"
 #include "uSacnNet.h"
 #include "uUserPrefs.h"
@@ -106,6 +108,10 @@ void Prefs_Load(const QString& FileName) {
   P.DebugWriteInfosToDebugFile = Ini.ReadBool(rsSectionDebug, rsKeyDebugWriteInfosToDebugFile, false);
   LoadStorage(Ini);
   LoadNetwork(Ini);
+  QStringList RemoteProblems;
+  RemotePrefs_Read(Ini, RemoteProblems);
+  if (P.DebugWriteInfosToDebugFile)
+    for (const QString& Line : RemoteProblems) Debug_Write(Line);
   Prefs_Apply();
 }
 
@@ -140,6 +146,7 @@ void Prefs_Save(const QString& FileName) {
   WritePlacement(Ini);
   WriteRecentFiles(Ini);
   WriteNetwork(Ini);
+  RemotePrefs_Write(Ini);
   Ini.UpdateFile();
 }
 

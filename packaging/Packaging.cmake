@@ -2,6 +2,10 @@
 include(GNUInstallDirs)
 
 install(TARGETS vestrio RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The remote control's module, loaded from there only while the remote control is on.
+if(TARGET vestrio_remote_face)
+  install(TARGETS vestrio_remote_face LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vestrio)
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/docs/a_lire.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/vestrio)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/vestrio.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The example show read at start-up while the user has no default.dat of their own.

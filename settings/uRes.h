@@ -475,3 +475,75 @@ inline const QString rsProgSaveSave = QStringLiteral("Sauver");
 // Options dialog: one detected serial port in "Ports Com détectés : ", each followed by ", " (the
 // last one's is removed).
 inline const QString rsFmtOptComDetectedItem = QStringLiteral("COM%1, ");
+// ---- Remote control (OSC, HTTP and the phone page) ----
+inline const QString rsSectionRemote = QStringLiteral("Remote");
+inline const QString rsKeyRemoteEnabled = QStringLiteral("RemoteEnabled");
+inline const QString rsKeyRemoteOscPort = QStringLiteral("OscPort");
+inline const QString rsKeyRemoteHttpPort = QStringLiteral("HttpPort");
+inline const QString rsKeyRemoteLan = QStringLiteral("RemoteLan");
+inline const QString rsKeyRemoteToken = QStringLiteral("RemoteToken");
+inline const QString rsKeyRemoteForceAutoRelease = QStringLiteral("ForceAutoRelease");
+// A value of [Remote] out of its range (key, value read, default used).
+inline const QString rsFmtRemotePrefOutOfRange =
+    QStringLiteral("Préférences [Remote] : %1=%2 hors limites, valeur par défaut %3 utilisée");
+inline const QString rsRemoteTokenHidden = QStringLiteral("(jeton illisible)");
+// The user's verbs refusing a value (the window's controls cannot give one; the remote control can).
+inline const QString rsFmtVerbProgramRange = QStringLiteral("Programme %1 inconnu : de 1 à 8");
+inline const QString rsFmtVerbOutputRange = QStringLiteral("Sortie %1 inconnue : de 1 à 32");
+inline const QString rsFmtVerbFigureRange = QStringLiteral("Figure %1 absente : le programme en a de 1 à %2");
+inline const QString rsFmtVerbNoFigure = QStringLiteral("Figure %1 absente : le programme %2 n'a aucune figure");
+inline const QString rsFmtVerbIntervalRange = QStringLiteral("Intervalle %1 ms hors limites : de %2 à %3 ms");
+inline const QString rsVerbOutputTest = QStringLiteral("Test des sorties en cours : commande refusée");
+// Optional modules (a shared library loaded when its feature is used): name, then the reason.
+inline const QString rsFmtModuleMissing = QStringLiteral("module %1 introuvable (cherché dans %2)");
+inline const QString rsFmtModuleBroken = QStringLiteral("module %1 illisible : %2");
+// The remote control's state in the window and the debug log.
+inline const QString rsFmtRemoteBannerOff = QStringLiteral("Télécommande arrêtée : %1");
+inline const QString rsFmtRemoteStarted = QStringLiteral("Télécommande - OSC sur %1:%2 (UDP), HTTP sur %1:%3");
+inline const QString rsRemoteStopped = QStringLiteral("Télécommande - arrêtée");
+inline const QString rsFmtRemoteAutoRelease =
+    QStringLiteral("Télécommande - forçage relâché automatiquement, %1 s après le dernier « on »");
+// The remote's requests refused (OSC replies /vestrio/error with the text; HTTP answers it as JSON).
+inline const QString rsFmtRemoteUnknown = QStringLiteral("Adresse inconnue : %1");
+inline const QString rsFmtRemoteBadNumber = QStringLiteral("Nombre illisible : « %1 »");
+inline const QString rsRemoteNeedSwitch = QStringLiteral("Valeur attendue : 1 ou 0 (on ou off)");
+inline const QString rsRemoteNeedNumber = QStringLiteral("Valeur attendue : un nombre entier");
+inline const QString rsRemoteOneArgument = QStringLiteral("Un seul argument attendu");
+inline const QString rsRemoteBadArgument = QStringLiteral("Argument illisible : entier, réel, T ou F attendu");
+inline const QString rsRemoteMethodPost = QStringLiteral("Cette adresse change l'état : méthode POST attendue");
+inline const QString rsRemoteMethodGet = QStringLiteral("Cette adresse se lit : méthode GET attendue");
+inline const QString rsRemoteUnauthorized =
+    QStringLiteral("Jeton absent ou faux : en-tête « Authorization: Bearer <jeton> » attendu");
+inline const QString rsRemoteTooLarge = QStringLiteral("Requête trop grande : 4 Kio au plus");
+inline const QString rsRemoteTooMany = QStringLiteral("Trop de requêtes : réessayez dans un instant");
+inline const QString rsRemoteTooManyStreams = QStringLiteral("Trop de pages ouvertes sur le flux d'état");
+inline const QString rsRemoteBadHost = QStringLiteral("Hôte inconnu : la télécommande répond sur 127.0.0.1");
+inline const QString rsRemoteBusy =
+    QStringLiteral("Vestrio attend une réponse dans une de ses fenêtres : commande refusée");
+inline const QString rsRemoteQueueFull = QStringLiteral("Trop de commandes en attente : commande perdue");
+inline const QString rsRemoteTooManySubscribers = QStringLiteral("Trop d'abonnés : 8 au plus");
+inline const QString rsFmtRemoteUnknownKey = QStringLiteral("Valeur d'état inconnue : %1");
+// The remote's servers cannot listen (protocol, port, reason).
+inline const QString rsFmtRemotePortInUse = QStringLiteral("le port %1 %2 est déjà utilisé par un autre programme");
+inline const QString rsFmtRemotePortRefused = QStringLiteral("le port %1 %2 ne peut pas être ouvert : %3");
+inline const QString rsFmtRemoteHttpFailed = QStringLiteral("le serveur HTTP ne démarre pas sur le port %1");
+inline const QString rsFmtRemoteModuleVersion = QStringLiteral("module de télécommande d'une autre version (%1)");
+// A request in the debug log (face and sender, then the address; never the token).
+inline const QString rsFmtRemoteLogRequest = QStringLiteral("Télécommande - %1 %2 : %3");
+inline const QString rsFmtRemoteLogRefused = QStringLiteral("Télécommande - %1 %2 : %3 (%4)");
+// Options dialog: the "Télécommande" tab.
+inline const QString rsOptTabRemote = QStringLiteral("Télécommande");
+inline const QString rsOptRemoteEnabled = QStringLiteral(
+    "<b>Activer la télécommande</b><br>"
+    "OSC (Companion, TouchOSC...) et HTTP (page pour téléphone, scripts) pilotent les programmes, le blackout et le forçage.");
+inline const QString rsOptRemoteOscPort = QStringLiteral("Port OSC (UDP, 1024-65535) :");
+inline const QString rsOptRemoteHttpPort = QStringLiteral("Port HTTP (TCP, 1024-65535) :");
+inline const QString rsOptRemoteLan = QStringLiteral("<b>Accessible depuis le réseau local</b> (sinon depuis ce PC seulement)");
+inline const QString rsOptRemoteLanWarning = QStringLiteral("Toute machine du réseau pourra piloter les sorties");
+inline const QString rsOptRemoteToken = QStringLiteral("Jeton :");
+inline const QString rsOptRemoteCopy = QStringLiteral("Copier");
+inline const QString rsOptRemoteRegenerate = QStringLiteral("Régénérer");
+inline const QString rsOptRemoteAutoRelease = QStringLiteral("Relâcher un forçage à distance après (s, 0 = jamais) :");
+inline const QString rsFmtOptRemotePage = QStringLiteral("Page du téléphone : %1");
+inline const QString rsOptRemoteRunning = QStringLiteral("Télécommande en marche");
+inline const QString rsOptRemoteOff = QStringLiteral("Télécommande arrêtée");

@@ -45,6 +45,7 @@
 #include "uUtils.h"
 #include "uUsb.h"
 #include "uUndo.h"
+#include "uVerbs.h"
 #include "uWidgets.h"
 
 namespace {
@@ -157,13 +158,13 @@ void TfmMain::BuildControls() {
     auto* B = new THtmlButtonWidget(P);
     B->setObjectName(QStringLiteral("btnProg%1").arg(N));
     B->setGeometry(ProgX[N - 1], 24, 73, 49);
-    connect(B, &QAbstractButton::clicked, this, [this, N] { Handle([N] { Prog_Choose(N); }); });
+    connect(B, &QAbstractButton::clicked, this, [this, N] { Handle([N] { Verb_ProgramSelect(N); }); });
     btnProg[N] = B;
   }
   btnBlackout = new THtmlButtonWidget(P);
   btnBlackout->setObjectName(QStringLiteral("btnBlackout"));
   btnBlackout->setGeometry(592, 24, 96, 49);
-  connect(btnBlackout, &QAbstractButton::clicked, this, [this] { Handle(btnBlackoutClick); });
+  connect(btnBlackout, &QAbstractButton::clicked, this, [this] { Handle([] { Verb_Blackout(TSwitch::swToggle); }); });
 
   lblInitCOMDisabled = MakeStatusMark(P, QStringLiteral("lblInitCOMDisabled"), rsMainMarkCom, 591);
   lblInitLPTDisabled = MakeStatusMark(P, QStringLiteral("lblInitLPTDisabled"), rsMainMarkLpt, 620);
@@ -171,6 +172,11 @@ void TfmMain::BuildControls() {
   // Shown while the OLA output is in use and olad does not answer.
   lblInitOLADisabled = MakeStatusMark(P, QStringLiteral("lblInitOLADisabled"), rsMainMarkOla, 560);
   lblInitUSBDisabled->installEventFilter(this);
+  lblRemoteBanner = new QLabel(P);
+  lblRemoteBanner->setObjectName(QStringLiteral("lblRemoteBanner"));
+  lblRemoteBanner->setTextFormat(Qt::PlainText);
+  lblRemoteBanner->setStyleSheet(QStringLiteral("color: #FFFF00; background: #C00000; font-weight: bold; padding: 2px 6px;"));
+  lblRemoteBanner->hide();
 
   cbProgSelectChangeAtEnd = MakeChoice<QCheckBox>(
       P, QStringLiteral("cbProgSelectChangeAtEnd"),
@@ -187,10 +193,7 @@ void TfmMain::BuildControls() {
                                          rsMainSpeedProg, 8, 120);
   rbSpeedFixed = MakeChoice<QRadioButton>(P, QStringLiteral("rbSpeedFixed"),
                                           rsMainSpeedFixed, 216, 120);
-  BindRadioPair(rbSpeedProg, rbSpeedFixed, [](bool SpeedProg) {
-    Panel.rbSpeedProg = SpeedProg;
-    rbSpeedProgClick();
-  });
+  BindRadioPair(rbSpeedProg, rbSpeedFixed, [](bool SpeedProg) { Verb_SpeedFromProgram(SpeedProg); });
 
   ledRun = new TLedWidget(clRed, clMaroon, P);
   ledRun->setObjectName(QStringLiteral("ledRun"));
@@ -232,7 +235,7 @@ void TfmMain::BuildControls() {
   for (QToolButton* B : {btnProgOn, btnProgOff}) {
     B->setCheckable(true);
     OnOff->addButton(B);
-    connect(B, &QToolButton::clicked, this, [this, B] { Handle([B, this] { btnProgOnOffPress(B == btnProgOn); }); });
+    connect(B, &QToolButton::clicked, this, [this, B] { Handle([B, this] { Verb_Play(B == btnProgOn); }); });
   }
   btnProgOff->setChecked(true);
 
@@ -285,8 +288,10 @@ void TfmMain::BuildControls() {
   btnForceOuts = new THtmlButtonWidget(P);
   btnForceOuts->setObjectName(QStringLiteral("btnForceOuts"));
   btnForceOuts->setGeometry(592, 168, 96, 49);
-  connect(btnForceOuts, &QAbstractButton::pressed, this, [this] { Handle(btnForceOutsMouseDown); });
-  connect(btnForceOuts, &QAbstractButton::released, this, [this] { Handle(btnForceOutsMouseUp); });
+  connect(btnForceOuts, &QAbstractButton::pressed, this,
+          [this] { Handle([] { Verb_ForceButton(true, TForceHolder::fhWindow); }); });
+  connect(btnForceOuts, &QAbstractButton::released, this,
+          [this] { Handle([] { Verb_ForceButton(false, TForceHolder::fhWindow); }); });
 
   ledDriverLPT = new TLedWidget(clLime, clRed, P);
   ledDriverLPT->setObjectName(QStringLiteral("ledDriverLPT"));

@@ -64,6 +64,8 @@ class TfmMain : public QMainWindow, public IUserInterface {
   QLabel* lblInitLPTDisabled;
   QLabel* lblInitUSBDisabled;
   QLabel* lblInitOLADisabled;
+  // Why the remote control is off although it is switched on (a port in use, its module missing).
+  QLabel* lblRemoteBanner;
   QCheckBox* cbProgSelectChangeAtEnd;
   QRadioButton* rbSpeedProg;
   QRadioButton* rbSpeedFixed;

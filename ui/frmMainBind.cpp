@@ -40,6 +40,7 @@
 #include "uPanelView.h"
 #include "uPaths.h"
 #include "uPlayback.h"
+#include "uRemote.h"
 #include "uRes.h"
 #include "uSacnNet.h"
 #include "uSelector.h"
@@ -116,6 +117,12 @@ void TfmMain::Refresh() {
   lblInitLPTDisabled->setVisible(S.lblInitLPTDisabled);
   lblInitUSBDisabled->setVisible(S.lblInitUSBDisabled);
   lblInitOLADisabled->setVisible(ProgBank.OutType == ot32o && !Net_OlaConnected());
+  const QString RemoteBanner = Remote_Banner();
+  if (lblRemoteBanner->text() != RemoteBanner || lblRemoteBanner->isHidden() == !RemoteBanner.isEmpty()) {
+    lblRemoteBanner->setText(RemoteBanner);
+    lblRemoteBanner->setVisible(!RemoteBanner.isEmpty());
+    PlaceGrid();
+  }
   SetCheckedSilently(cbProgSelectChangeAtEnd, S.cbProgSelectChangeAtEnd);
   SetCheckedSilently(rbSpeedProg, S.rbSpeedProg);
   SetCheckedSilently(rbSpeedFixed, !S.rbSpeedProg);
@@ -219,5 +226,8 @@ bool TfmMain::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TfmMain::PlaceGrid() {
   // The grid is anchored to all four sides of the window, reaching its right edge as in the design.
-  GridProgView->setGeometry(8, 248, std::max(100, Background->width() - 8), std::max(60, Background->height() - 256));
+  // The remote control's banner, when shown, sits above the grid.
+  const int Top = lblRemoteBanner->isHidden() ? 248 : 270;
+  lblRemoteBanner->setGeometry(8, 248, std::max(100, Background->width() - 16), 20);
+  GridProgView->setGeometry(8, Top, std::max(100, Background->width() - 8), std::max(60, Background->height() - Top - 8));
 }

@@ -39,6 +39,7 @@
 #include "uPanel.h"
 #include "uPaths.h"
 #include "uPlayback.h"
+#include "uRemote.h"
 #include "uRes.h"
 #include "uSelector.h"
 #include "uUtils.h"
@@ -144,8 +145,11 @@ void TfmMain::closeEvent(QCloseEvent* Event) {
   }
   FClosing = true;
   StorePlacement();
+  // Nothing remote acts on the program while it closes; a close given up starts the remote again.
+  Remote_Stop();
   const bool CanClose = FormCloseQuery();
   FClosing = false;
+  if (!CanClose) Remote_Apply();
   Refresh();
   if (!CanClose) {
     Event->ignore();

@@ -1,6 +1,7 @@
 // The options dialog: eight tabs of controls bound to the preferences, ports and output interface.
 // OK stores them, Annuler stores nothing.
 #include "frmOptions.h"
+#include "frmOptionsRemote.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -264,6 +265,8 @@ TfmOptions::TfmOptions(QWidget* Parent) : QDialog(Parent) {
       AddChoice<QCheckBox>(L, QStringLiteral("cbDebugWriteInfosToDebugFile"), rsOptDebugWriteInfos);
   L->addStretch();
 
+  RemoteTab = new TOptionsRemoteTab(PageControl1);
+
   PageControl1->setCurrentIndex(0);
 
   btnOK = new QPushButton(rsDlgOk, this);
@@ -341,6 +344,7 @@ void TfmOptions::Options_Get() {
   lblNetCid->setText(rsOptNetCid.arg(V.Net.Cid.toString(QUuid::WithoutBraces)));
   SetSpin(edOlaUniverse, V.Net.OlaUniverse);
   lblOlaStatus->setText(Ola_StatusText(Net_OlaConnected()));
+  RemoteTab->Fill();
 }
 
 TOptionsValues TfmOptions::Values() const {
@@ -383,7 +387,10 @@ TOptionsValues TfmOptions::Values() const {
   return V;
 }
 
-void TfmOptions::Options_Set() { Options_Store(Values()); }
+void TfmOptions::Options_Set() {
+  Options_Store(Values());
+  RemoteTab->Store();
+}
 
 void TfmOptions::btnOKClick() {
   if (FTesting) {

@@ -13,6 +13,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class TOptionsRemoteTab;
 
 class TfmOptions : public QDialog {
   Q_OBJECT
@@ -82,6 +83,8 @@ class TfmOptions : public QDialog {
   QCheckBox* cbDebugWriteInfosToDebugFile;
   QPushButton* btnOK;
   QPushButton* btnCancel;
+  // The "Télécommande" tab (a file of its own).
+  TOptionsRemoteTab* RemoteTab;
 
  private:
   QGroupBox* GroupBoxNet;

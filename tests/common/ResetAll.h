@@ -9,6 +9,7 @@
 
 #include "uDebug.h"
 #include "uPaths.h"
+#include "uRemotePrefs.h"
 #include "uUserPrefs.h"
 #include "uUtils.h"
 
@@ -23,6 +24,10 @@
 #include "uLifecycle.h"
 #include "uFileCmds.h"
 #include "uTimer.h"
+#include "uVerbs.h"
+#endif
+#ifdef VESTRIO_TEST_LINKS_REMOTE
+#include "uRemote.h"
 #endif
 #ifdef VESTRIO_TEST_LINKS_OUTPUTS_LPT
 #include "uLPT.h"
@@ -47,7 +52,12 @@
 #endif
 
 inline void Test_ResetGlobals() {
+#ifdef VESTRIO_TEST_LINKS_REMOTE
+  // Stopped first: nothing remote acts while the rest is put back.
+  Remote_ResetForTests();
+#endif
   UserPrefs = TUserPrefs{};
+  RemotePrefs = TRemotePrefs{};
   Utils_SetTickCountOffset(0);
 #ifdef VESTRIO_TEST_LINKS_CORE
   Progs_ResetAll();
@@ -61,6 +71,8 @@ inline void Test_ResetGlobals() {
   fmProgSave = TProgSaveForm{};
   App_SystemClose = false;
   App_ExeFileName.clear();
+  Verbs_Reset();
+  App_SetRefreshListener(nullptr);
 #endif
 #ifdef VESTRIO_TEST_LINKS_OUTPUTS_LPT
   Lpt_Reset();

@@ -150,7 +150,10 @@ TEST_F(NetOutputsTest, PreferencesKeepTheNetworkSectionLastAndTheCid) {
   const QString Text = QString::fromUtf8(F.readAll());
   const qsizetype At = Text.indexOf(QStringLiteral("[Network]"));
   ASSERT_GE(At, 0);
-  EXPECT_EQ(Text.indexOf(QLatin1Char('['), At + 1), -1) << "sections after [Network]";
+  // Only the remote control's section, written after all the others, follows it.
+  const qsizetype Next = Text.indexOf(QLatin1Char('['), At + 1);
+  EXPECT_EQ(Next, Text.indexOf(QStringLiteral("[Remote]"))) << "sections after [Network]";
+  EXPECT_EQ(Text.indexOf(QLatin1Char('['), Next + 1), -1) << "sections after [Remote]";
   EXPECT_TRUE(Text.contains(QStringLiteral("NetCid=11111111-2222-3333-4444-555555555555")));
   NetSettings = TNetSettings();
   Prefs_Load(File);

@@ -66,7 +66,7 @@ TEST_F(OptionsTest, DialogLayoutTabsAndRanges) {
     EXPECT_EQ(D.minimumSize(), D.maximumSize());
     QStringList Tabs;
     for (int I = 0; I < D.PageControl1->count(); ++I) Tabs << D.PageControl1->tabText(I);
-    EXPECT_EQ(Tabs, QStringList({"Blackout", "Forçage", "Interface Hard", "COM ", "LPT", "USB", "Réseau", "Divers", "Debug"}));
+    EXPECT_EQ(Tabs, QStringList({"Blackout", "Forçage", "Interface Hard", "COM ", "LPT", "USB", "Réseau", "Divers", "Debug", "Télécommande"}));
     EXPECT_EQ(D.PageControl1->currentIndex(), 0);
     EXPECT_EQ(D.btnOK->text(), "OK");
     EXPECT_EQ(D.btnCancel->text(), "Annuler");
